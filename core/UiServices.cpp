@@ -1,0 +1,77 @@
+#include "UiServices.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace {
+
+QMessageBox::Icon iconOf(int style) {
+    switch (style & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonSet {
+    QList<QPair<QMessageBox::StandardButton, int>> buttons;
+};
+
+ButtonSet buttonsOf(int style) {
+    using B = QMessageBox;
+    switch (style & 0x0F) {
+    case vbOKCancel: return {{{B::Ok, vbOK}, {B::Cancel, vbCancel}}};
+    case vbAbortRetryIgnore: return {{{B::Abort, vbAbort}, {B::Retry, vbRetry}, {B::Ignore, vbIgnore}}};
+    case vbYesNoCancel: return {{{B::Yes, vbYes}, {B::No, vbNo}, {B::Cancel, vbCancel}}};
+    case vbYesNo: return {{{B::Yes, vbYes}, {B::No, vbNo}}};
+    case vbRetryCancel: return {{{B::Retry, vbRetry}, {B::Cancel, vbCancel}}};
+    default: return {{{B::Ok, vbOK}}};
+    }
+}
+
+int defaultIndex(int style) {
+    if (style & vbDefaultButton3) return 2;
+    if (style & vbDefaultButton2) return 1;
+    return 0;
+}
+
+// Real dialogs when there is a widget application, standard error otherwise.
+class QtUiServices final : public UiServices {
+public:
+    int messageBox(const QString& text, int style, const QString& title) override {
+        const ButtonSet set = buttonsOf(style);
+        const int chosenByDefault = qMin(defaultIndex(style), int(set.buttons.size()) - 1);
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            std::fprintf(stderr, "[%s] %s\n", qPrintable(title), qPrintable(text));
+            return set.buttons[chosenByDefault].second;
+        }
+        QMessageBox box(iconOf(style), title, text);
+        for (const auto& [button, answer] : set.buttons) box.addButton(button);
+        box.setDefaultButton(set.buttons[chosenByDefault].first);
+        box.exec();
+        const auto pressed = box.standardButton(box.clickedButton());
+        for (const auto& [button, answer] : set.buttons)
+            if (button == pressed) return answer;
+        // Closed by Esc or the close box: the last button (Cancel or No) answers.
+        return set.buttons.back().second;
+    }
+    void beep() override { QApplication::beep(); }
+};
+
+QtUiServices defaultServices;
+UiServices* current = &defaultServices;
+
+}  // namespace
+
+UiServices& Ui() { return *current; }
+
+void SetUiServices(UiServices* services) { current = services ? services : &defaultServices; }
+
+int MsgBox(const QString& text, int style, const QString& title) {
+    return current->messageBox(text, style, title.isEmpty() ? ApplicationTitle : title);
+}
+
+void Beep() { current->beep(); }
