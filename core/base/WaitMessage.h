@@ -1,0 +1,12 @@
+#pragma once
+// The wait-message window "しばらくお待ちください！", as the rest of the program sees it.
+
+class WaitMessageView {
+public:
+    virtual ~WaitMessageView() = default;
+    // Shows (true) or hides (false) the wait message.
+    virtual void 表示(bool visible) = 0;
+};
+
+// The program's one wait-message window; null until start-up creates it.
+inline WaitMessageView* WaitMessageWindow = nullptr;
