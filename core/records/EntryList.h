@@ -1,0 +1,65 @@
+#pragma once
+// A list of records numbered from 1: its entries are the elements 1 to UpperBound(),
+// and element 0 is never an entry (it holds defaults or all-zero content and is never
+// stored). The list always has its element 0, so an empty list has UpperBound() == 0.
+
+#include <cassert>
+#include <span>
+#include <vector>
+
+template <typename T>
+class EntryList {
+public:
+    // An empty list whose element 0 is all-zero content.
+    EntryList() : items_(1) {}
+
+    // An empty list whose element 0 is the given record.
+    explicit EntryList(const T& element0) : items_(1, element0) {}
+
+    // Number of entries, the upper bound of the list.
+    int UpperBound() const { return int(items_.size()) - 1; }
+    bool IsEmpty() const { return items_.size() == 1; }
+
+    T& operator[](int index) {
+        assert(index >= 0 && index < int(items_.size()));
+        return items_[std::size_t(index)];
+    }
+    const T& operator[](int index) const {
+        assert(index >= 0 && index < int(items_.size()));
+        return items_[std::size_t(index)];
+    }
+
+    // True when index names an entry (1 to UpperBound()).
+    bool HasEntry(int index) const { return index >= 1 && index <= UpperBound(); }
+
+    T& Element0() { return items_.front(); }
+    const T& Element0() const { return items_.front(); }
+
+    // Drops every entry; element 0 becomes the given record.
+    void Reset(const T& element0 = T{}) { items_.assign(1, element0); }
+
+    // Sets the upper bound, keeping the entries up to it by position; entries added at
+    // the end start as all-zero content.
+    void Resize(int upperBound) { items_.resize(std::size_t(upperBound < 0 ? 0 : upperBound) + 1); }
+
+    // Adds an entry at the end and answers its index.
+    int Append(const T& entry) {
+        items_.push_back(entry);
+        return UpperBound();
+    }
+
+    // Removes entry index (1 to UpperBound()); the entries after it move up by one.
+    void Remove(int index) {
+        assert(HasEntry(index));
+        items_.erase(items_.begin() + index);
+    }
+
+    // The entries 1 to UpperBound(), for range-for loops.
+    std::span<T> Entries() { return std::span<T>(items_).subspan(1); }
+    std::span<const T> Entries() const { return std::span<const T>(items_).subspan(1); }
+
+    bool operator==(const EntryList&) const = default;
+
+private:
+    std::vector<T> items_;
+};
