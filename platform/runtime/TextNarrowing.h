@@ -1,0 +1,14 @@
+#pragma once
+// Narrowing of full-width text to its half-width forms, as the Japanese code page knows them:
+// full-width ASCII letters, digits and signs (U+FF01..U+FF5E) become ASCII, the full-width blank
+// U+3000 a blank, the yen sign U+FFE5 a backslash, the typographic quotes ’ ” their ASCII forms,
+// and full-width katakana with their punctuation become half-width katakana (a voiced kana
+// becomes two characters: ガ -> ｶﾞ). Every other character, hiragana and kanji included, stays.
+
+#include <QString>
+
+namespace Runtime {
+
+QString NarrowText(const QString& text);
+
+}  // namespace Runtime
