@@ -1,0 +1,41 @@
+#include "ColorCombo.h"
+
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
+#include "PictureList.h"
+
+ColorCombo::ColorCombo(QWidget* parent) : QComboBox(parent)
+{
+    setItemDelegate(new QStyledItemDelegate(this));
+}
+
+void ColorCombo::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const QVariant back = currentIndex() >= 0 ? itemData(currentIndex(), Qt::BackgroundRole) : QVariant();
+    const QVariant fore = currentIndex() >= 0 ? itemData(currentIndex(), Qt::ForegroundRole) : QVariant();
+    opt.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    if (back.isValid())
+        painter.fillRect(field, back.value<QBrush>());
+    painter.setPen(fore.isValid() ? fore.value<QBrush>().color() : palette().color(QPalette::Text));
+    painter.drawText(field.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, currentText());
+}
+
+LinePatternCombo::LinePatternCombo(QWidget* parent) : QComboBox(parent)
+{
+    setIconSize(imlLineType().imageSize());
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { decorate(first, last); });
+}
+
+void LinePatternCombo::decorate(int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        setItemIcon(i, QIcon(imlLineType().picture(i + 1)));
+}

@@ -1,0 +1,32 @@
+#include "DatePicker.h"
+
+#include <cmath>
+
+namespace {
+constexpr qint64 JulianDayOfZero = 2415019; // 1899/12/30
+}
+
+DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
+{
+    setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    setCalendarPopup(true);
+    setDate(QDate::currentDate());
+}
+
+double DatePicker::toSerial(const QDate& date) { return static_cast<double>(date.toJulianDay() - JulianDayOfZero); }
+
+QDate DatePicker::fromSerial(double date)
+{
+    return QDate::fromJulianDay(static_cast<qint64>(std::floor(date)) + JulianDayOfZero);
+}
+
+double DatePicker::value() const { return toSerial(date()); }
+
+void DatePicker::setValue(double serial)
+{
+    if (!std::isfinite(serial))
+        return;
+    const QDate d = fromSerial(serial);
+    if (d.isValid())
+        setDate(d);
+}

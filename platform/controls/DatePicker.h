@@ -1,0 +1,17 @@
+#pragma once
+// A date box whose value is a Date: days counted from 1899/12/30, shown "yyyy/MM/dd".
+
+#include <QDateEdit>
+
+class DatePicker : public QDateEdit {
+    Q_OBJECT
+    Q_PROPERTY(double Value READ value WRITE setValue)
+public:
+    explicit DatePicker(QWidget* parent = nullptr);
+    double value() const;
+    // The whole-day part of the value is shown; a value outside the calendar is ignored.
+    void setValue(double date);
+
+    static double toSerial(const QDate& date);
+    static QDate fromSerial(double date);
+};

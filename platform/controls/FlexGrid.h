@@ -1,0 +1,137 @@
+#pragma once
+// The grid of the list and entry windows. Row 0 is the fixed title row and counts in the
+// row numbering (data rows are 1 to rows() - 1); it is drawn as the table's column header, so
+// it stays in place while the data rows scroll. Geometry is given in twips.
+
+#include <QColor>
+#include <QPixmap>
+#include <QTableWidget>
+
+#include "Twips.h"
+
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    // Size. rows() counts the title row; a grid always keeps it.
+    int rows() const { return rowCount() + 1; }
+    void setRows(int rows);
+    int cols() const { return columnCount(); }
+    void setCols(int cols);
+    int fixedCols() const { return m_fixedCols; }
+    void setFixedCols(int cols);
+
+    // Current cell. Row 0 may be current (no data cell is then selected).
+    int row() const { return m_row; }
+    void setRow(int row);
+    int col() const { return m_col; }
+    void setCol(int col);
+    void setCurrent(int row, int col);
+    int topRow() const;
+    void setTopRow(int row);
+
+    // Cell texts; (row, col) outside the grid reads as the empty text and ignores writes.
+    QString textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    QString text() const { return textMatrix(m_row, m_col); }
+    void setText(const QString& text) { setTextMatrix(m_row, m_col, text); }
+    void clearCells(); // every text, picture and colour, titles included
+
+    bool rowIsVisible(int row) const;
+    bool colIsVisible(int col) const;
+
+    // The current cell's rectangle in this widget's coordinates, in pixels and in twips.
+    QRect currentCellRect() const;
+    double cellLeft() const;
+    double cellTop() const;
+    double cellWidth() const;
+    double cellHeight() const;
+    // Left edge and width of any cell, twips.
+    double cellLeft(int row, int col) const;
+    double cellWidth(int row, int col) const;
+
+    // Under the mouse: 0 for the title row, -1 when over no cell.
+    int mouseRow() const { return m_mouseRow; }
+    int mouseCol() const { return m_mouseCol; }
+
+    // Per-cell pictures with the key of their picture list, alignment and back colour
+    // (an RGB value; 0 means the grid's own background).
+    void setCellPicture(int row, int col, const QPixmap& picture, const QString& key = QString());
+    QPixmap cellPicture(int row, int col) const;
+    QString cellPictureKey(int row, int col) const;
+    void setCellPictureAlignment(int row, int col, Qt::Alignment alignment);
+    Qt::Alignment cellPictureAlignment(int row, int col) const;
+    void setCellBackColor(int row, int col, int rgb);
+    int cellBackColor(int row, int col) const;
+    void setCellAlignment(int row, int col, Qt::Alignment alignment);
+
+    // Columns and rows, twips. A row of height 0 is hidden (row 0 hides the title row).
+    double colWidth(int col) const;
+    void setColWidth(int col, double twips);
+    double rowHeight(int row) const;
+    void setRowHeight(int row, double twips);
+    void setColAlignment(int col, Qt::Alignment alignment);
+    Qt::Alignment colAlignment(int col) const;
+    void setBackColor(int rgb);
+
+    // The grid's own text editor (editable() lets the user type into data cells).
+    bool editable() const { return m_editable; }
+    void setEditable(bool on) { m_editable = on; }
+    void editCell();
+    bool isEditing() const;
+    void cancelEdit();
+
+    // Range selection (select mode) and the texts of the selected range:
+    // columns joined by tabs, rows by line breaks.
+    void setRangeSelection(bool on);
+    void selectRange(int row1, int col1, int row2, int col2);
+    QString clipText() const;
+    void setClipText(const QString& text);
+
+    // A click on a column title sorts the data rows by that column (numbers as numbers).
+    void setSortOnHeaderClick(bool on) { m_sortOnHeaderClick = on; }
+    void sortByColumn(int col, Qt::SortOrder order);
+
+    void setRedraw(bool on) { setUpdatesEnabled(on); }
+
+signals:
+    void currentCellMoved(int row, int col);
+    // Before the own editor opens; a handler may set *cancel to keep it closed.
+    void startEdit(int row, int col, bool* cancel);
+    // After the own editor stored its text in the cell.
+    void afterEdit(int row, int col);
+    // Enter pressed in the own editor, after afterEdit.
+    void editorEnterPressed(int row, int col);
+    // A key reached the grid (not an open editor); set *handled to skip the grid's own handling.
+    void keyDown(int key, Qt::KeyboardModifiers modifiers, bool* handled);
+    void afterSort(int col);
+    void beforeScroll();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    friend class FlexGridDelegate;
+    QTableWidgetItem* cellItem(int row, int col, bool create);
+    const QTableWidgetItem* cellItem(int row, int col) const;
+    bool inGrid(int row, int col) const;
+    void syncFromView(int tableRow, int tableCol);
+    void updateMouseCell(const QPoint& viewportPos);
+    QRect cellRectInWidget(int row, int col) const;
+
+    int m_row = 0;
+    int m_col = 0;
+    int m_fixedCols = 0;
+    int m_mouseRow = -1;
+    int m_mouseCol = -1;
+    bool m_editable = false;
+    bool m_sortOnHeaderClick = false;
+    bool m_syncing = false;
+    Qt::SortOrder m_lastOrder = Qt::DescendingOrder;
+    int m_lastSortCol = -1;
+    QList<Qt::Alignment> m_colAlignment;
+};
