@@ -1,0 +1,166 @@
+#include "PageRenderer.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QColor FromRgb(int32_t rgb) {
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+// Dash patterns in hundredths of a millimetre, so they look alike on every device.
+QList<qreal> DashPattern(int type) {
+    switch (type) {
+    case 2: return {200, 100};
+    case 3: return {30, 70};
+    case 4: return {200, 70, 30, 70};
+    case 5: return {200, 70, 30, 70, 30, 70};
+    default: return {};
+    }
+}
+
+constexpr qreal HatchSpacing = 100;  // 1 mm between hatch lines
+constexpr qreal HatchWidth = 10;
+
+class Replayer {
+public:
+    Replayer(QPainter& painter, qreal devicePixel) : p_(painter), devicePixel_(devicePixel) {}
+
+    void replay(const QList<PageOp>& ops) {
+        for (const PageOp& op : ops) apply(op);
+    }
+
+    void outline(const QRectF& box) {
+        p_.setPen(QPen(FromRgb(textColour_), std::max<qreal>(devicePixel_, 5), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(box);
+    }
+
+private:
+    void apply(const PageOp& op) {
+        const auto& v = op.v;
+        switch (op.kind) {
+        case PageOpKind::LineStyle:
+            lineType_ = v[0];
+            lineWidth_ = v[1];
+            lineColour_ = v[2];
+            break;
+        case PageOpKind::Fill:
+            fillPattern_ = v[0];
+            fillColour_ = v[1];
+            break;
+        case PageOpKind::Frame: frame_ = v[0] != 0; break;
+        case PageOpKind::Colour: textColour_ = v[0]; break;
+        case PageOpKind::Transparency: case PageOpKind::TextDirection: case PageOpKind::Font:
+            break;  // used by text drawing
+        case PageOpKind::Line:
+            setPen();
+            p_.drawLine(QPointF(v[0], v[1]), QPointF(v[2], v[3]));
+            break;
+        case PageOpKind::Ellipse: ellipse(QPointF(v[0], v[1]), v[2], v[3]); break;
+        case PageOpKind::Arc: arc(QPointF(v[1], v[2]), v[3], v[4], v[5], v[6]); break;
+        case PageOpKind::Picture: {
+            const QImage image(op.text);
+            if (!image.isNull()) p_.drawImage(QRectF(v[0], v[1], v[2], v[3]), image);
+            break;
+        }
+        case PageOpKind::TextBox: outline(QRectF(v[0], v[1], v[2], v[3])); break;
+        }
+    }
+
+    void setPen() {
+        if (lineType_ == 0) {
+            p_.setPen(Qt::NoPen);
+            return;
+        }
+        const qreal width = std::max<qreal>(lineWidth_, devicePixel_);
+        QPen pen(FromRgb(lineColour_), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        QList<qreal> dashes = DashPattern(lineType_);
+        if (!dashes.isEmpty()) {
+            for (qreal& d : dashes) d /= width;  // Qt counts dashes in pen widths
+            pen.setDashPattern(dashes);
+        }
+        p_.setPen(pen);
+        p_.setBrush(Qt::NoBrush);
+    }
+
+    void ellipse(QPointF centre, qreal rx, qreal ry) {
+        QPainterPath shape;
+        shape.addEllipse(centre, rx, ry);
+        fill(shape);
+        if (frame_) {
+            setPen();
+            p_.drawPath(shape);
+        }
+    }
+
+    void arc(QPointF centre, qreal rx, qreal ry, int32_t start, int32_t end) {
+        const QRectF box(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+        const qreal from = -start / 100.0;
+        qreal sweep = std::fmod(-end / 100.0 - from, 360.0);
+        if (sweep <= 0) sweep += 360;
+        QPainterPath path;
+        path.arcMoveTo(box, from);
+        path.arcTo(box, from, sweep);
+        setPen();
+        p_.drawPath(path);
+    }
+
+    void fill(const QPainterPath& shape) {
+        if (fillPattern_ <= 0) return;
+        const QColor colour = FromRgb(fillColour_);
+        if (fillPattern_ == 1) {
+            p_.fillPath(shape, colour);
+            return;
+        }
+        // Hatches drawn as lines, 1 mm apart on every device.
+        p_.save();
+        p_.setClipPath(shape, Qt::IntersectClip);
+        p_.setPen(QPen(colour, std::max(HatchWidth, devicePixel_), Qt::SolidLine, Qt::FlatCap));
+        const QRectF box = shape.boundingRect();
+        const int style = (fillPattern_ - 2) % 6;  // horizontal, vertical, /, \, cross, diagonal cross
+        const bool horizontal = style == 0 || style == 4, vertical = style == 1 || style == 4;
+        const bool rising = style == 2 || style == 5, falling = style == 3 || style == 5;
+        for (qreal y = box.top(); horizontal && y <= box.bottom(); y += HatchSpacing)
+            p_.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+        for (qreal x = box.left(); vertical && x <= box.right(); x += HatchSpacing)
+            p_.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
+        const qreal h = box.height();
+        for (qreal d = -h; (rising || falling) && d <= box.width(); d += HatchSpacing * M_SQRT2) {
+            if (rising) p_.drawLine(QPointF(box.left() + d, box.bottom()), QPointF(box.left() + d + h, box.top()));
+            if (falling) p_.drawLine(QPointF(box.left() + d, box.top()), QPointF(box.left() + d + h, box.bottom()));
+        }
+        p_.restore();
+    }
+
+    QPainter& p_;
+    qreal devicePixel_;
+    int32_t lineType_ = 1, lineWidth_ = 0, lineColour_ = 0;
+    int32_t fillPattern_ = 0, fillColour_ = 0;
+    int32_t textColour_ = 0;
+    bool frame_ = false;
+};
+
+}  // namespace
+
+void RenderPage(QPainter& painter, const RecordedPage& page) {
+    painter.save();
+    painter.translate(page.offsetX, page.offsetY);
+    const qreal scale = page.printScale / 100.0;
+    painter.scale(scale, scale);
+    const QTransform t = painter.combinedTransform();
+    const qreal unitsPerPixel = 1 / std::sqrt(std::max(std::fabs(t.determinant()), 1e-12));
+
+    Replayer form(painter, unitsPerPixel);
+    form.replay(page.form.ops);
+    for (const FormTextObject& object : page.form.textObjects)
+        if (object.visible && !object.text.isEmpty())
+            form.outline(QRectF(object.left, object.top, object.width, object.height));
+    Replayer(painter, unitsPerPixel).replay(page.ops);
+    painter.restore();
+}
