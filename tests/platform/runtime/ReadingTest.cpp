@@ -1,0 +1,97 @@
+#include "DateSerial.h"
+#include "DateTextReader.h"
+#include "LeadingNumber.h"
+#include "Rounding.h"
+#include "TextNarrowing.h"
+
+#include <gtest/gtest.h>
+
+using namespace Runtime;
+
+namespace {
+
+TEST(LeadingNumberTest, ReadsTheNumberATextBeginsWith) {
+    const std::pair<const char16_t*, double> cases[] = {
+        {u"12.5", 12.5},  {u"1 2.5", 12.5}, {u"12.5mm", 12.5}, {u"1,000", 1},    {u"abc", 0},
+        {u"", 0},         {u"  +7", 7},     {u"- 5", -5},      {u"-3.5e2", -350}, {u"1D3", 1000},
+        {u".5", 0.5},     {u"-.5", -0.5},   {u"5.", 5},        {u"1.2.3", 1.2},  {u"12E", 12},
+        {u"2E-3x", 0.002}, {u"1E999", 0},   {u"-0", 0}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_DOUBLE_EQ(ReadLeadingNumber(QString::fromUtf16(text)), expected) << QString::fromUtf16(text).toStdString();
+}
+
+TEST(LeadingNumberTest, KnowsAWholeNumberText) {
+    EXPECT_TRUE(IsNumberText(QStringLiteral(" 12.5 ")));
+    EXPECT_TRUE(IsNumberText(QStringLiteral("-1.5E-3")));
+    EXPECT_FALSE(IsNumberText(QStringLiteral("12.5mm")));
+    EXPECT_FALSE(IsNumberText(QStringLiteral("12E")));
+    EXPECT_FALSE(IsNumberText(QStringLiteral("-")));
+    EXPECT_FALSE(IsNumberText(QString()));
+}
+
+TEST(NarrowTextTest, NarrowsFullWidthFormsOnly) {
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"ＡＢＣｎｐ１２３－．", u"ABCnp123-."}, {u"　ａ　", u" a "}, {u"ガパアー", u"ｶﾞﾊﾟｱｰ"},
+        {u"ヴ、。", u"ｳﾞ､｡"}, {u"漢字ひらがなabc", u"漢字ひらがなabc"}, {u"￥", u"\\"}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(NarrowText(QString::fromUtf16(text)), QString::fromUtf16(expected));
+}
+
+TEST(DateSerialTest, CountsDaysFromTheEpoch) {
+    EXPECT_EQ(DateSerial(1899, 12, 30), 0);
+    EXPECT_EQ(DateSerial(1995, 1, 1), 34700);
+    EXPECT_EQ(DateSerial(2015, 12, 31), 42369);
+    EXPECT_EQ(DateSerial(1899, 12, 29), -1);
+    const DateParts p = SplitDate(DateSerial(2004, 2, 29) + TimeSerial(23, 59, 59));
+    EXPECT_EQ(std::tie(p.year, p.month, p.day, p.hour, p.minute, p.second),
+              std::make_tuple(2004, 2, 29, 23, 59, 59));
+    const DateParts before = SplitDate(-1.25);  // the classic rule before the epoch
+    EXPECT_EQ(std::tie(before.year, before.month, before.day, before.hour), std::make_tuple(1899, 12, 29, 6));
+}
+
+TEST(DateSerialTest, KnowsTheCalendar) {
+    EXPECT_TRUE(IsValidCalendarDate(2004, 2, 29));
+    EXPECT_TRUE(IsValidCalendarDate(2000, 2, 29));
+    EXPECT_FALSE(IsValidCalendarDate(1900, 2, 29));
+    EXPECT_FALSE(IsValidCalendarDate(2005, 4, 31));
+    EXPECT_FALSE(IsValidCalendarDate(2005, 13, 1));
+    EXPECT_FALSE(IsValidCalendarDate(2005, 0, 1));
+}
+
+TEST(DateTextReaderTest, ReadsYearMonthDayWithOptionalTime) {
+    const double day = DateSerial(2005, 3, 12);
+    const std::pair<const char16_t*, double> readable[] = {
+        {u"2005/3/12", day},
+        {u"2005/03/12 09:05", day + TimeSerial(9, 5, 0)},
+        {u" 2005/3/12  9:05:07 ", day + TimeSerial(9, 5, 7)},
+        {u"2005-3-12", day},
+        {u"２００５／３／１２", day},
+        {u"05/3/12", day},
+        {u"9:05", TimeSerial(9, 5, 0)},
+        {u"12:00:00", 0.5},
+        {u"2004/2/29", DateSerial(2004, 2, 29)}};
+    for (const auto& [text, expected] : readable) {
+        const auto got = ReadDateText(QString::fromUtf16(text));
+        ASSERT_TRUE(got.has_value()) << QString::fromUtf16(text).toStdString();
+        EXPECT_DOUBLE_EQ(*got, expected) << QString::fromUtf16(text).toStdString();
+    }
+    const char16_t* unreadable[] = {u"", u"abc", u"2005/2/29", u"2005/13/1", u"12:60", u"24:00",
+                                    u"2005/3/12 25:00", u"2005/3", u"2005/3/12x", u"12"};
+    for (const char16_t* text : unreadable)
+        EXPECT_FALSE(ReadDateText(QString::fromUtf16(text)).has_value()) << QString::fromUtf16(text).toStdString();
+}
+
+TEST(RoundingTest, RoundsHalvesTheClassicWays) {
+    const std::pair<double, double> halfEven[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.6, 3}, {-0.4, 0}};
+    for (const auto& [value, expected] : halfEven) EXPECT_EQ(RoundHalfEven(value), expected) << value;
+    EXPECT_EQ(CIntRound(40000), 32767);
+    EXPECT_EQ(CIntRound(-40000), -32768);
+    EXPECT_EQ(CLngRound(7669.5), 7670);
+    EXPECT_EQ(CLngRound(7670.5), 7670);
+    EXPECT_DOUBLE_EQ(RoundHalfAwayFromZero(2.125, 2), 2.13);
+    EXPECT_DOUBLE_EQ(RoundHalfAwayFromZero(-2.5, 0), -3);
+    EXPECT_DOUBLE_EQ(RoundHalfAwayFromZero(1.005, 2), 1.01);
+    EXPECT_DOUBLE_EQ(RoundHalfAwayFromZero(1234.5678, -2), 1200);
+}
+
+}  // namespace
