@@ -1,0 +1,96 @@
+#pragma once
+// A client-side recordset: Open() reads every row of the SELECT into memory and finalises
+// the statement at once; navigation, search and field access work on those rows.
+//
+// A recordset of the plain form "SELECT * FROM T ..." opened with LockType::Pessimistic can
+// also add, change and delete rows of T: AddNew() + SetValue() + Update() inserts (the
+// AutoNumber key is read back into its field), SetValue() on the current row + Update()
+// changes the row, Delete() removes it. Moving to another row stores a pending change first.
+// Inserts and updates use statements cached on the connection per table and column set, so
+// thousands of rows inside one BeginTrans/CommitTrans reuse the same few statements.
+//
+// A DELETE text (Jet "DELETE * FROM" included) given to Open() is run and leaves the
+// recordset closed: Open() then answers false, and LastError() is empty when it ran.
+
+#include "Connection.h"
+
+#include <vector>
+
+namespace kdb {
+
+enum class LockType { ReadOnly = 1, Pessimistic = 2 };
+
+struct FieldInfo {
+    QString name;
+    ColumnType type = ColumnType::Unsupported;
+    int definedSize = 0;  // Text columns: the size in characters
+};
+
+class Recordset {
+public:
+    bool Open(Connection& connection, const QString& sql, LockType lock,
+              const QList<Cell>& binds = {});
+    void Close();
+    bool IsOpen() const { return open_; }
+    LockType Lock() const { return lock_; }
+    const QString& Table() const { return table_; }  // empty when not updatable
+    const QString& LastError() const { return error_; }
+
+    int RecordCount() const { return int(rows_.size()); }
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    bool Eof() const { return position_ >= RecordCount(); }  // past the last row (or no rows)
+    bool Bof() const { return position_ < 0 || rows_.empty(); }
+    int Position() const { return position_; }  // 0-based
+    bool HasCurrentRow() const { return position_ >= 0 && position_ < RecordCount(); }
+
+    int FieldCount() const { return int(fields_.size()); }
+    const FieldInfo& Field(int index) const { return fields_[size_t(index)]; }
+    int FieldIndex(const QString& name) const;  // without regard to case; -1 when there is none
+    // The AutoNumber key column, or -1.
+    int RowKeyField() const { return rowKeyField_; }
+
+    // The value of the current row (of the new row while adding); Null without a current row.
+    const Cell& Value(int field) const;
+    // Sets a field of the new or current row; false on a read-only recordset, without a row,
+    // or for the AutoNumber key, which the engine assigns.
+    bool SetValue(int field, const Cell& value);
+
+    bool AddNew();
+    bool Update();
+    void CancelUpdate();
+    bool EditPending() const { return mode_ != Mode::None; }
+    bool Delete();
+
+    // Moves to the first row that matches criteria (see Criteria.h), searching from the first
+    // row forward. Without a match, or with no rows, answers false; with no rows nothing moves,
+    // otherwise the recordset stands past the last row. A criteria text that cannot be read, or
+    // that names an unknown column, answers false with LastError() set.
+    bool FindRecord(const QString& criteria);
+
+private:
+    enum class Mode { None, Adding, Editing };
+    bool canWrite();
+    bool storePending();
+    QString columnSetKey(const char* kind) const;
+
+    Connection* connection_ = nullptr;
+    quint64 generation_ = 0;
+    bool open_ = false;
+    LockType lock_ = LockType::ReadOnly;
+    QString table_;
+    QString error_;
+    std::vector<FieldInfo> fields_;
+    QHash<QString, int> fieldIndex_;
+    int rowKeyField_ = -1;
+    std::vector<std::vector<Cell>> rows_;
+    std::vector<qint64> rowIds_;
+    int position_ = 0;
+    Mode mode_ = Mode::None;
+    std::vector<Cell> pending_;
+    std::vector<char> changed_;
+};
+
+}  // namespace kdb
