@@ -1,0 +1,154 @@
+#include "RegSub01.h"
+
+#include "DatabasePasswords.h"
+#include "ProgramSettings.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+const QString SettingsSection = QStringLiteral("Settings");
+const QString PositionSection = QStringLiteral("ＦormPosition");  // full-width Ｆ, as stored
+const QString DatabaseSection = QStringLiteral("Database");
+
+const QString MasterValue = QStringLiteral("マスタートデータファイル");
+const QString RainfallValue = QStringLiteral("雨量データファイル");
+const QString CurrentDataValue = QStringLiteral("カレントデータファイル");
+const QString InputDigitsValue = QStringLiteral("小数桁数_入力");
+const QString ComputedDigitsValue = QStringLiteral("小数桁数_計算");
+const QString RoundingValue = QStringLiteral("計算方法");
+
+QString read(const QString& section, const QString& name, const QString& defaultText) {
+    return GetRegistryString(ApplicationTitle, section, name, defaultText);
+}
+
+void write(const QString& section, const QString& name, const QString& text) {
+    SaveRegistryString(ApplicationTitle, section, name, text);
+}
+
+// An Integer stored as text: rounded half to even like the classic conversion; text that is
+// no number, or out of range, gives the default instead of failing.
+int16_t readInteger(const QString& name, int16_t defaultValue) {
+    bool ok = false;
+    const double value = read(SettingsSection, name, QString::number(defaultValue)).trimmed().toDouble(&ok);
+    if (!ok || !(value >= -32768.5 && value < 32767.5)) return defaultValue;
+    return int16_t(std::nearbyint(value));
+}
+
+bool readBoolean(const QString& name, bool defaultValue) {
+    const QString text = read(SettingsSection, name, defaultValue ? QStringLiteral("True") : QStringLiteral("False"))
+                             .trimmed();
+    if (text.compare(u"True", Qt::CaseInsensitive) == 0) return true;
+    if (text.compare(u"False", Qt::CaseInsensitive) == 0) return false;
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    return ok ? number != 0 : defaultValue;
+}
+
+void writePath(const QString& name, const QString& path) {
+    write(SettingsSection, name, path);
+    if (path.isEmpty()) DeleteRegistryValue(ApplicationTitle, SettingsSection, name);
+}
+
+// A Single stored as text; text that is no number gives the default.
+double readSingle(const QString& name, double defaultValue) {
+    bool ok = false;
+    const float value = read(PositionSection, name, QString()).trimmed().toFloat(&ok);
+    return ok && std::isfinite(value) ? double(value) : defaultValue;
+}
+
+QString singleText(double value) { return QString::number(double(float(value)), 'g', 7); }
+
+struct TwipsScale {
+    double x = 15, y = 15;        // twips per pixel
+    double screenWidth = 0, screenHeight = 0;  // twips
+};
+
+TwipsScale primaryScreenTwips() {
+    TwipsScale s;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return s;
+    if (screen->logicalDotsPerInchX() > 0) s.x = 1440.0 / screen->logicalDotsPerInchX();
+    if (screen->logicalDotsPerInchY() > 0) s.y = 1440.0 / screen->logicalDotsPerInchY();
+    s.screenWidth = screen->geometry().width() * s.x;
+    s.screenHeight = screen->geometry().height() * s.y;
+    return s;
+}
+
+// A window is sizable unless its minimum and maximum sizes are the same (setFixedSize).
+bool isSizable(const QWidget* window) { return window->minimumSize() != window->maximumSize(); }
+
+}  // namespace
+
+void LoadDatabasePasswords() {
+    DatabasePwd = read(DatabaseSection, QStringLiteral("DatabasePwd"), DefaultDatabasePwd);
+    CompactRetryPwd = read(DatabaseSection, QStringLiteral("CompactRetryPwd"), DefaultCompactRetryPwd);
+}
+
+void LoadProgramSettings() {
+    MasterFilePath = read(SettingsSection, MasterValue, QString());
+    RainfallFilePath = read(SettingsSection, RainfallValue, QString());
+    CurrentDataFilePath = read(SettingsSection, CurrentDataValue, QString());
+    InputDigits = readInteger(InputDigitsValue, 2);
+    ComputedDigits = readInteger(ComputedDigitsValue, 3);
+    RoundComputedValues = readBoolean(RoundingValue, false);
+    LoadDatabasePasswords();
+}
+
+void SaveProgramSettings() {
+    writePath(MasterValue, MasterFilePath);
+    writePath(RainfallValue, RainfallFilePath);
+    writePath(CurrentDataValue, CurrentDataFilePath);
+    write(SettingsSection, InputDigitsValue, QString::number(InputDigits));
+    write(SettingsSection, ComputedDigitsValue, QString::number(ComputedDigits));
+    write(SettingsSection, RoundingValue, RoundComputedValues ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+void SaveFormPosition(const QWidget* window, const QString& name) {
+    if (window->isMinimized()) return;
+    const TwipsScale s = primaryScreenTwips();
+    write(PositionSection, name + QStringLiteral("Left"), singleText(window->x() * s.x));
+    write(PositionSection, name + QStringLiteral("Top"), singleText(window->y() * s.y));
+    write(PositionSection, name + QStringLiteral("Width"), singleText(window->width() * s.x));
+    write(PositionSection, name + QStringLiteral("Height"), singleText(window->height() * s.y));
+}
+
+void RestoreFormPosition(QWidget* window, const QString& name) {
+    const TwipsScale s = primaryScreenTwips();
+    double left = window->x() * s.x;
+    double top = window->y() * s.y;
+    double width = window->width() * s.x;
+    double height = window->height() * s.y;
+    if (!window->isMinimized() && !window->isMaximized()) {
+        left = (s.screenWidth - width) / 2;
+        top = (s.screenHeight - height) / 2;
+    }
+    left = readSingle(name + QStringLiteral("Left"), left);
+    top = readSingle(name + QStringLiteral("Top"), top);
+    const bool sizable = isSizable(window);
+    if (sizable) {
+        width = readSingle(name + QStringLiteral("Width"), width);
+        height = readSingle(name + QStringLiteral("Height"), height);
+    }
+    if (left + width > s.screenWidth) left = s.screenWidth - width;
+    if (left < 0) left = 0;
+    if (top + height > s.screenHeight) top = s.screenHeight - height;
+    if (top < 0) top = 0;
+    if (sizable) window->resize(int(std::lround(width / s.x)), int(std::lround(height / s.y)));
+    window->move(int(std::lround(left / s.x)), int(std::lround(top / s.y)));
+}
+
+QString GridColumnValueName(const QString& gridName, int column) {
+    return gridName + QStringLiteral("_ColNo_") + QStringLiteral("%1").arg(column, 2, 10, QLatin1Char('0'));
+}
+
+qint32 ReadRegistryLong(const QString& section, const QString& valueName, qint32 defaultValue) {
+    bool ok = false;
+    const double value = read(section, valueName, QString()).trimmed().toDouble(&ok);
+    if (!ok || !(value >= -2147483648.5 && value < 2147483647.5)) return defaultValue;
+    return qint32(std::nearbyint(value));
+}
