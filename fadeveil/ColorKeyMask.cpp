@@ -1,12 +1,13 @@
 #include "ColorKeyMask.h"
 
-#include <QBitmap>
 #include <QEvent>
 #include <QImage>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <vector>
 
 namespace fadeveil {
 
@@ -16,9 +17,23 @@ const char* const MaskObjectName = "fadeveilColorKeyMask";
 
 QRegion KeyedRegion(const QImage& image, QRgb key) {
     if (image.isNull()) return {};
-    const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
-    const QImage mask = opaque.createMaskFromColor(key | 0xFF000000u, Qt::MaskOutColor);
-    return QRegion(QBitmap::fromImage(mask));
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb keyColor = key & 0x00FFFFFFu;
+    // Row by row, the runs of pixels that are not the key, in the banded order QRegion keeps.
+    std::vector<QRect> runs;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        int x = 0;
+        while (x < pixels.width()) {
+            while (x < pixels.width() && (row[x] & 0x00FFFFFFu) == keyColor) ++x;
+            const int start = x;
+            while (x < pixels.width() && (row[x] & 0x00FFFFFFu) != keyColor) ++x;
+            if (x > start) runs.emplace_back(start, y, x - start, 1);
+        }
+    }
+    QRegion region;
+    region.setRects(runs.data(), static_cast<int>(runs.size()));
+    return region;
 }
 
 QRegion VisibleRegionOf(QWidget* window, QRgb key) {
