@@ -1,0 +1,139 @@
+#include "GridCtrl01.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "ControlTag.h"
+#include "CtrlSub01.h"
+#include "FlexGrid.h"
+#include "LeadingNumber.h"
+#include "NextDateText.h"
+#include "Rounding.h"
+
+namespace {
+
+bool canOpenEditor(const FlexGrid* grid)
+{
+    return grid->row() >= 1 && grid->colIsVisible(grid->col()) && grid->rowIsVisible(grid->row());
+}
+
+// Lays the editor exactly over the current cell, whatever widget it belongs to.
+void coverCurrentCell(const FlexGrid* grid, QWidget* editor)
+{
+    const QRect cell = grid->currentCellRect();
+    QPoint topLeft = grid->mapToGlobal(cell.topLeft());
+    if (QWidget* parent = editor->parentWidget())
+        topLeft = parent->mapFromGlobal(topLeft);
+    editor->setGeometry(QRect(topLeft, cell.size()));
+}
+
+void showOverCell(const FlexGrid* grid, QWidget* editor)
+{
+    SetControlTag(editor, grid->text());
+    editor->show();
+    editor->raise();
+    editor->setFocus();
+}
+
+class CellEditorKeys : public QObject {
+public:
+    CellEditorKeys(QComboBox* editor, FlexGrid* grid, bool listChoice)
+        : QObject(editor), m_editor(editor), m_grid(grid), m_listChoice(listChoice)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !m_grid)
+            return false;
+        int key = static_cast<QKeyEvent*>(event)->key();
+        const bool ours = key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                          key == Qt::Key_Up || key == Qt::Key_Down;
+        if (!ours)
+            return false;
+        const int shift = static_cast<int>(static_cast<QKeyEvent*>(event)->modifiers());
+        if (m_listChoice)
+            HandleCellComboKey(m_editor, m_grid, key, shift);
+        else
+            HandleCellTextKey(m_editor, m_grid, key, shift);
+        return true;
+    }
+
+private:
+    QComboBox* m_editor;
+    QPointer<FlexGrid> m_grid;
+    bool m_listChoice;
+};
+
+} // namespace
+
+void SelectGridRowById(FlexGrid* grid, int32_t key)
+{
+    if (!grid)
+        return;
+    grid->setRow(0);
+    for (int r = 1; r < grid->rows(); ++r) {
+        if (Runtime::ReadLeadingNumber(grid->textMatrix(r, 1)) == key) {
+            grid->setRow(r);
+            return;
+        }
+    }
+}
+
+void ScrollRowIntoView(FlexGrid* grid)
+{
+    if (!grid || grid->row() < 1 || grid->rowIsVisible(grid->row()))
+        return;
+    int top = 1;
+    grid->setTopRow(top);
+    while (!grid->rowIsVisible(grid->row()) && top < grid->rows() - 1)
+        grid->setTopRow(++top);
+}
+
+void BeginCellComboEdit(FlexGrid* grid, QComboBox* combo)
+{
+    if (!grid || !combo || !canOpenEditor(grid))
+        return;
+    const int32_t i = Runtime::CLngRound(Runtime::ReadLeadingNumber(grid->text()));
+    int index = 0;
+    if (i >= 0)
+        index = i >= combo->count() ? combo->count() - 1 : i;
+    coverCurrentCell(grid, combo);
+    combo->setCurrentIndex(index);
+    showOverCell(grid, combo);
+}
+
+void BeginCellTextEdit(FlexGrid* grid, QWidget* editor)
+{
+    if (!grid || !editor || !canOpenEditor(grid))
+        return;
+    coverCurrentCell(grid, editor);
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        combo->setEditText(grid->text());
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setText(grid->text());
+    else
+        editor->setProperty("text", grid->text());
+    showOverCell(grid, editor);
+}
+
+void AutoFillNextDate(FlexGrid* grid, bool daily)
+{
+    if (!grid)
+        return;
+    const int row = grid->row();
+    const int col = grid->col();
+    grid->setTextMatrix(row, col,
+                        NextDateText(grid->textMatrix(row, col), row >= 2 ? grid->textMatrix(row - 1, col) : QString(),
+                                     row >= 3 ? grid->textMatrix(row - 2, col) : QString(), row, daily));
+    grid->setCurrent(row, col);
+}
+
+void ConnectCellEditorKeys(QComboBox* editor, FlexGrid* grid, bool listChoice)
+{
+    if (editor && grid)
+        editor->installEventFilter(new CellEditorKeys(editor, grid, listChoice));
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Grid helpers: the row of a key, scrolling the current row into view, the floating cell
+// editors, and completing a date column.
+
+#include <cstdint>
+
+class FlexGrid;
+class QComboBox;
+class QWidget;
+
+// Row 0, then the first data row whose column 1 reads as the key.
+void SelectGridRowById(FlexGrid* grid, int32_t key);
+// Scrolls until the current data row shows (stopping at the last row).
+void ScrollRowIntoView(FlexGrid* grid);
+// Opens a drop-down list over the current data cell, selecting the index the cell holds.
+void BeginCellComboEdit(FlexGrid* grid, QComboBox* combo);
+// Opens a text editor (a line edit or an editable combo) over the current data cell.
+void BeginCellTextEdit(FlexGrid* grid, QWidget* editor);
+// Rewrites the current cell as a date "yyyy/mm/dd", or fills an empty one from the cells above
+// (the next day; with daily false the step between the two dates above).
+void AutoFillNextDate(FlexGrid* grid, bool daily = true);
+
+// Wires a floating editor to its grid: forwards Esc, Enter, Up and
+// Down pressed in the editor to HandleCellComboKey (listChoice) or HandleCellTextKey.
+void ConnectCellEditorKeys(QComboBox* editor, FlexGrid* grid, bool listChoice);
