@@ -7,6 +7,9 @@
 
 bool SameDateTime(double a, double b) {
     if (IsMissing(a) || IsMissing(b)) return false;
+    // Beyond any calendar date (a damaged value) whole seconds no longer fit: compare as stored.
+    constexpr double kLastCalendarDay = 2958466;  // 10000/01/01
+    if (!(std::fabs(a) < kLastCalendarDay && std::fabs(b) < kLastCalendarDay)) return a == b;
     return std::llround(a * 86400.0) == std::llround(b * 86400.0);
 }
 
