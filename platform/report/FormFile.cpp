@@ -77,13 +77,18 @@ int32_t Switch(const QString& word) {
     throw ParseError{QStringLiteral("expected on or off: ") + word};
 }
 
+// A colour is written R,G,B with each part 0 to 255.
 int32_t Colour(const QString& word) {
-    bool ok = false;
-    const uint rgb = word.mid(1).toUInt(&ok, 16);
-    if (word.size() != 7 || !word.startsWith(u'#') || !ok)
-        throw ParseError{QStringLiteral("expected a colour #RRGGBB: ") + word};
-    const uint r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-    return static_cast<int32_t>(r + 256 * g + 65536 * b);
+    const QStringList parts = word.split(u',');
+    if (parts.size() != 3) throw ParseError{QStringLiteral("expected a colour R,G,B: ") + word};
+    int32_t rgb = 0;
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const int part = parts[i].toInt(&ok);
+        if (!ok || part < 0 || part > 255) throw ParseError{QStringLiteral("expected a colour R,G,B: ") + word};
+        rgb += part << (8 * i);
+    }
+    return rgb;
 }
 
 QString Text(const QString& word) {
