@@ -11,6 +11,9 @@
 
 class FadeVeil : public QWidget {
     Q_OBJECT
+    Q_CLASSINFO("ProgID", "FadeVeilProj.FadeVeil")
+    Q_CLASSINFO("CLSID", "{A6D45BCD-443E-481C-AE0D-FCECB31753D2}")
+    Q_CLASSINFO("Version", "1.0")
     Q_PROPERTY(int VeilMethod READ VeilMethod WRITE SetVeilMethod)
     Q_PROPERTY(int OpaqueRate READ OpaqueRate WRITE SetOpaqueRate)
     Q_PROPERTY(int ColorKey READ ColorKey WRITE SetColorKey)

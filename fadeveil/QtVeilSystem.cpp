@@ -86,8 +86,8 @@ bool QtVeilSystem::setLayeredWindowAttributes(WindowHandle window, std::uint32_t
         ColorKeyMask::Apply(widget, ToRgb(key), shape);
     else
         ColorKeyMask::Remove(widget);
-    // Qt keeps the opacity as a byte and truncates: aim at the middle of the byte wanted.
-    widget->setWindowOpacity((flags & AlphaFlag) ? (alpha + 0.5) / 255.0 : 1.0);
+    // Qt keeps the opacity as a byte, truncated; alpha / 255 comes back as alpha for every byte.
+    widget->setWindowOpacity((flags & AlphaFlag) ? alpha / 255.0 : 1.0);
     ShowChangeNow(widget);
     return true;
 }
