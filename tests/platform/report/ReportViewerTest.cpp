@@ -1,10 +1,214 @@
 // The viewer, printing as vectors and the printer back-end, on the offscreen platform.
 
+#include "ReportControlStandIn.h"
+#include "ReportDocumentFile.h"
+#include "ReportErrorCodes.h"
+#include "ReportTestSupport.h"
+#include "ReportViewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+// A page whose drawing is one thick line.
+RecordedPage PageWithLine(int widthMm, int heightMm, std::array<int32_t, 7> line) {
+    return BlankPage(widthMm, heightMm, {Op(PageOpKind::LineStyle, {1, 200, 0}), Op(PageOpKind::Line, line)});
+}
+
+QString WriteDocument(const QTemporaryDir& dir, const QList<RecordedPage>& pages) {
+    const QString path = dir.filePath(QStringLiteral("PrintTemp.Cid"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !WriteReportDocument(file, pages) || !file.commit()) return {};
+    return path;
+}
+
+std::unique_ptr<QPrinter> PdfPrinter(const QString& path) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setFullPage(true);
+    return printer;
+}
+
+bool HavePdfToCairo() { return !QStandardPaths::findExecutable(QStringLiteral("pdftocairo")).isEmpty(); }
+
+}  // namespace
 
 class ReportViewerTest : public QObject {
     Q_OBJECT
+private slots:
+    void navigatesAndZooms();
+    void showsUnreadableFileInside();
+    void runsModalOnTheDocument();
+    void printsEachPageInItsOrientationFittedToThePaper();
+    void printerBackEndGivesEachPageItsPaper();
+    void noPrinterIsReported();
 };
+
+void ReportViewerTest::navigatesAndZooms() {
+    QTemporaryDir dir;
+    const QString path = WriteDocument(dir, {BlankPage(297, 210), BlankPage(210, 297), BlankPage(420, 297)});
+    ReportViewer viewer;
+    viewer.resize(800, 600);
+    viewer.show();
+    QVERIFY(viewer.openDocument(path));
+    auto* label = viewer.findChild<QLabel*>(QStringLiteral("lblPage"));
+    auto* previous = viewer.findChild<QPushButton*>(QStringLiteral("cmdPrevious"));
+    auto* next = viewer.findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    QVERIFY(label && previous && next);
+
+    QCOMPARE(viewer.pageCount(), 3);
+    QCOMPARE(label->text(), QStringLiteral("1 / 3"));
+    QVERIFY(!previous->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(label->text(), QStringLiteral("3 / 3"));
+    QVERIFY(!next->isEnabled());
+    QTest::mouseClick(previous, Qt::LeftButton);
+    QCOMPARE(viewer.currentPage(), 1);
+
+    // The page fits the window; zoom makes it larger, "全体" fits it again.
+    QWidget* page = viewer.findChild<QScrollArea*>()->widget();
+    const QSize fitted = page->size();
+    QVERIFY(fitted.height() <= viewer.height());
+    QTest::mouseClick(viewer.findChild<QPushButton*>(QStringLiteral("cmdZoomIn")), Qt::LeftButton);
+    QVERIFY(page->height() > fitted.height() * 1.4);
+    QTest::mouseClick(viewer.findChild<QPushButton*>(QStringLiteral("cmdFit")), Qt::LeftButton);
+    QCOMPARE(page->size(), fitted);
+}
+
+void ReportViewerTest::showsUnreadableFileInside() {
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("PrintTemp.Cid"));
+    QFile file(damaged);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("KCID\x00\x01garbage", 13);
+    file.close();
+    for (const QString& path : {damaged, dir.filePath(QStringLiteral("missing.Cid"))}) {
+        ReportViewer viewer;
+        QVERIFY(!viewer.openDocument(path));
+        QVERIFY(viewer.message().contains(QStringLiteral("読み込めません")));
+        QCOMPARE(viewer.pageCount(), 0);
+        QVERIFY(!viewer.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->isEnabled());
+        QVERIFY(!viewer.findChild<QPushButton*>(QStringLiteral("cmdNext"))->isEnabled());
+    }
+}
+
+void ReportViewerTest::runsModalOnTheDocument() {
+    QTemporaryDir dir;
+    const QString path = WriteDocument(dir, {BlankPage(297, 210), BlankPage(297, 210)});
+    InstallReportViewer();
+    int pagesSeen = -1;
+    QTimer::singleShot(0, [&] {
+        auto* viewer = qobject_cast<ReportViewer*>(QApplication::activeModalWidget());
+        if (!viewer) return;
+        pagesSeen = viewer->pageCount();
+        viewer->accept();
+    });
+    RunReportViewer(path);  // returns once the viewer is closed
+    RunReportViewer = nullptr;
+    QCOMPARE(pagesSeen, 2);
+}
+
+void ReportViewerTest::printsEachPageInItsOrientationFittedToThePaper() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+    // An A0 page with a line along its right edge, then an A4 page that fits as it is.
+    ReportViewer viewer;
+    viewer.setPages({PageWithLine(1189, 841, {118700, 10000, 118700, 80000}),
+                     PageWithLine(210, 297, {2000, 3000, 19000, 3000})});
+    auto printer = PdfPrinter(pdf);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    QCOMPARE(viewer.printTo(*printer), 0);
+    if (!HavePdfToCairo()) QSKIP("no pdftocairo");
+
+    const QList<QImage> pages = RenderPdfPages(pdf);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(qAbs(pages[0].width() - 2970) <= 2 && qAbs(pages[0].height() - 2100) <= 2);  // turned
+    QVERIFY(qAbs(pages[1].width() - 2100) <= 2 && qAbs(pages[1].height() - 2970) <= 2);
+
+    // A0 into the printable area 277 x 190 mm from (10, 10): scale 190 / 841.
+    const double scale = std::min(277.0 / 1189, 190.0 / 841);
+    const int x = int(std::lround((10 + 1187 * scale) * 10));
+    const int y = int(std::lround((10 + 450 * scale) * 10));
+    QVERIFY(Inked(pages[0], x, y));
+    QVERIFY(!Inked(pages[0], x + 8, y));
+    QVERIFY(!Inked(pages[0], 2000, 1050));  // nothing where an unscaled page would be cut
+    // The A4 page at 100 %, from the paper's corner.
+    QVERIFY(Inked(pages[1], 1000, 300));
+    QVERIFY(!Inked(pages[1], 1000, 315));
+}
+
+void ReportViewerTest::printerBackEndGivesEachPageItsPaper() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("printer.pdf"));
+    ReportControlStandIn control;
+    control.printerNames = [] { return QStringList{QStringLiteral("Office")}; };
+    QString asked = QStringLiteral("?");
+    control.makePrinter = [&](const QString& name) {
+        asked = name;
+        return PdfPrinter(pdf);
+    };
+    QCOMPARE(control.printerCount(), 1);
+    QCOMPARE(control.startPrinter(QStringLiteral("Elsewhere"), QString()), ReportCode::PrinterNotFound);
+    QCOMPARE(control.startPrinter(QString(), QStringLiteral("XXXXX Document")), 0);
+    QCOMPARE(asked, QString());  // the default printer
+
+    const QDir forms(ShippedFormsFolder());
+    auto a3 = control.openForm(forms.filePath(QStringLiteral("sheetA3.crf")));
+    a3->setLineStyle(1, 50, 0);
+    a3->line(40000, 28000, 41000, 28000);
+    QCOMPARE(a3->printPage(), 0);
+    a3->close();
+    auto a4 = control.openForm(forms.filePath(QStringLiteral("sheetA4R.crf")));
+    a4->line(2000, 28000, 19000, 28000);
+    QCOMPARE(a4->printPage(), 0);
+    a4->close();
+    QCOMPARE(control.endPrinter(), 0);
+    if (!HavePdfToCairo()) QSKIP("no pdftocairo");
+
+    const QList<QImage> pages = RenderPdfPages(pdf);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(qAbs(pages[0].width() - 4200) <= 2 && qAbs(pages[0].height() - 2970) <= 2);
+    QVERIFY(qAbs(pages[1].width() - 2100) <= 2 && qAbs(pages[1].height() - 2970) <= 2);
+    QVERIFY(Inked(pages[0], 4050, 2800));
+    QVERIFY(Inked(pages[1], 1000, 2800));
+    QVERIFY(!Inked(pages[1], 1000, 2810));
+}
+
+void ReportViewerTest::noPrinterIsReported() {
+    ReportControlStandIn control;
+    control.printerNames = [] { return QStringList(); };
+    bool made = false;
+    control.makePrinter = [&](const QString&) {
+        made = true;
+        return std::unique_ptr<QPrinter>();
+    };
+    QCOMPARE(control.printerCount(), 0);
+    QCOMPARE(control.startPrinter(QString(), QString()), ReportCode::NoPrinter);
+    QVERIFY(!made && !control.jobOpen());
+
+    // The machine's own print system: with none installed this is the path CI takes.
+    ReportControlStandIn system;
+    if (!system.printerNames().isEmpty()) QSKIP("a printer is installed here");
+    QCOMPARE(system.printerCount(), 0);
+    QCOMPARE(system.startPrinter(QString(), QString()), ReportCode::NoPrinter);
+    QVERIFY(!system.jobOpen());
+}
 
 QTEST_MAIN(ReportViewerTest)
 #include "ReportViewerTest.moc"
