@@ -2,6 +2,7 @@
 #include "OvLibrary/CStringFilter.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace OvLibrary;
 
@@ -18,6 +19,8 @@ struct JudgeCase {
     std::vector<Condition> notContain;
     bool expected;
 };
+
+void PrintTo(const JudgeCase& c, std::ostream* os) { *os << c.buffer; }
 
 class FilterJudge : public testing::TestWithParam<JudgeCase> {};
 

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using OvLibrary::CString;
 using OvLibrary::OvError;
@@ -25,6 +26,8 @@ struct CompareCase {
     qint16 type;
     bool expected;
 };
+
+void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.buffer << " ~ " << c.text << " #" << c.type; }
 
 class StringCompare : public testing::TestWithParam<CompareCase> {};
 
@@ -66,6 +69,8 @@ struct TrimLenCase {
     qint32 expected;
 };
 
+void PrintTo(const TrimLenCase& c, std::ostream* os) { *os << c.text; }
+
 class StringTrimLen : public testing::TestWithParam<TrimLenCase> {};
 
 TEST_P(StringTrimLen, CountsNarrowedTrimmedCharacters)
@@ -95,6 +100,8 @@ struct DateCase {
     double expected;
 };
 
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.text; }
+
 class StringCDate2 : public testing::TestWithParam<DateCase> {};
 
 TEST_P(StringCDate2, ReadsYearMonthDayOrNoValue)
@@ -117,6 +124,8 @@ struct DivideCase {
     const char* separator;
     QStringList expected;  // index 0 included
 };
+
+void PrintTo(const DivideCase& c, std::ostream* os) { *os << c.text; }
 
 class StringDivide : public testing::TestWithParam<DivideCase> {};
 
@@ -166,6 +175,8 @@ struct PrintFCase {
     const char* expected;
 };
 
+void PrintTo(const PrintFCase& c, std::ostream* os) { *os << c.value << " " << c.width << " " << c.precision; }
+
 class StringPrintF : public testing::TestWithParam<PrintFCase> {};
 
 TEST_P(StringPrintF, RightAlignsInTheField)
@@ -193,6 +204,8 @@ struct PrintFErrorCase {
     int number;
 };
 
+void PrintTo(const PrintFErrorCase& c, std::ostream* os) { *os << c.width << " " << c.precision; }
+
 class StringPrintFError : public testing::TestWithParam<PrintFErrorCase> {};
 
 TEST_P(StringPrintFError, RaisesTheErrorAndKeepsBuffer)
@@ -215,6 +228,8 @@ struct FormatCase {
     const char* picture;
     const char* expected;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value.toString().toStdString() << " " << c.picture; }
 
 class StringFormat1 : public testing::TestWithParam<FormatCase> {};
 
@@ -244,6 +259,8 @@ struct LinkCase {
     const char* text;
     QStringList expected;  // index 0 included
 };
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.text; }
 
 class StringExStr : public testing::TestWithParam<LinkCase> {};
 

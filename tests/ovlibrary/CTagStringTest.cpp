@@ -2,6 +2,7 @@
 #include "OvLibrary/CTagString.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using OvLibrary::CTagString;
 using OvLibrary::OvError;
@@ -14,6 +15,8 @@ struct SetCase {
     const char* value;
     const char* expectedTag;
 };
+
+void PrintTo(const SetCase& c, std::ostream* os) { *os << c.tag << " " << c.name << "=" << c.value; }
 
 class TagSet : public testing::TestWithParam<SetCase> {};
 
@@ -43,6 +46,8 @@ struct GetCase {
     const char* name;
     const char* expected;
 };
+
+void PrintTo(const GetCase& c, std::ostream* os) { *os << c.tag << " " << c.name; }
 
 class TagGet : public testing::TestWithParam<GetCase> {};
 
