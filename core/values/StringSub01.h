@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <type_traits>
 
 // --- Marker and value conversion --------------------------------------------------------------
 
@@ -35,10 +36,12 @@ struct FormatValue {
     double number = 0;
     QString text;
 
-    FormatValue(double v) : kind(Kind::Number), number(v) {}
-    FormatValue(int v) : kind(Kind::Number), number(v) {}
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    FormatValue(T v) : kind(Kind::Number), number(double(v)) {}
     FormatValue(const QString& t) : kind(Kind::Text), text(t) {}
     FormatValue(const char16_t* t) : kind(Kind::Text), text(QString::fromUtf16(t)) {}
+    FormatValue(const char* t) : kind(Kind::Text), text(QString::fromUtf8(t)) {}
     static FormatValue date(double d) {
         FormatValue v(d);
         v.kind = Kind::Date;

@@ -37,8 +37,9 @@ QString formatNumber(double value, const QString& pattern) {
         if (isPlaceholder(pattern[i])) {
             if (first < 0) first = i;
             last = i;
-        } else if (pattern[i] == QLatin1Char('.') && point < 0 && first >= 0) {
+        } else if (pattern[i] == QLatin1Char('.') && point < 0) {
             point = i;
+            if (first < 0) first = i;
             last = std::max(last, i);
         }
     }

@@ -77,3 +77,13 @@ TEST(PatternKindTest, TellsThePatternsApart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NumberPatternLiteralsTest, KeepsTextAroundThePlaceholders) {
+    EXPECT_EQ(FormatWithPattern(0.5, QStringLiteral(".00")), QStringLiteral(".50"));
+    EXPECT_EQ(FormatWithPattern(-2.5, QStringLiteral("0.0 mm")), QStringLiteral("-2.5 mm"));
+    EXPECT_EQ(FormatWithPattern(0.5, QStringLiteral("#.##")), QStringLiteral(".5"));
+}
+
+}  // namespace
