@@ -246,6 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StringFormat1, testing::Values(
     FormatCase{1234.5, "#,##0.00", "1,234.50"},
     FormatCase{-1234567, "#,##0", "-1,234,567"},
     FormatCase{999, "#,##0", "999"},
+    FormatCase{-1234, "¥#,##0円", "-¥1,234円"},
     FormatCase{2.125, "0.00", "2.13"},
     FormatCase{QDate(2005, 3, 12), "yyyy/mm/dd", "2005/03/12"},
     FormatCase{QDateTime(QDate(2005, 3, 12), QTime(9, 5, 7)), "yyyy/m/d h:nn:ss", "2005/3/12 9:05:07"},

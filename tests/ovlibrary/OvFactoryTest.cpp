@@ -1,6 +1,8 @@
 #include "OvLibrary/OvFactory.h"
+#include "OvLibrary/StringCondition.h"
 
 #include <QMetaClassInfo>
+#include <QMetaMethod>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -43,6 +45,38 @@ TEST(Factory, ListsTheFourProgIds)
     EXPECT_EQ(OvLibrary::progIds(), (QStringList{QStringLiteral("OvLibrary.CString"), QStringLiteral("OvLibrary.CTagString"),
                                                  QStringLiteral("OvLibrary.CStringFilter"),
                                                  QStringLiteral("OvLibrary.CRegistry")}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Factory, MembersAnswerWhenCalledByName)
+{
+    const std::unique_ptr<QObject> text = OvLibrary::createObject(QStringLiteral("OvLibrary.CString"));
+    QStringList parts;
+    qint16 count = 0;
+    ASSERT_TRUE(QMetaObject::invokeMethod(text.get(), "StrDivide", Q_RETURN_ARG(qint16, count),
+                                          Q_ARG(QString, QStringLiteral("a,b")), Q_ARG(QString, QStringLiteral(",")),
+                                          Q_ARG(QStringList&, parts)));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(parts, (QStringList{QString(), QStringLiteral("a"), QStringLiteral("b")}));
+
+    // Optional arguments may be left out, as a late-bound caller does.
+    bool found = false;
+    text->setProperty("Buffer", QStringLiteral("xabcx"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(text.get(), "Compare", Q_RETURN_ARG(bool, found),
+                                          Q_ARG(QString, QStringLiteral("abc"))));
+    EXPECT_TRUE(found);
+
+    const std::unique_ptr<QObject> filter = OvLibrary::createObject(QStringLiteral("OvLibrary.CStringFilter"));
+    const QMetaMethod let = filter->metaObject()->method(filter->metaObject()->indexOfMethod("LetStringCondition(QString,qint32)"));
+    ASSERT_TRUE(let.isValid());
+    OvLibrary::typeStringCondition made;
+    ASSERT_TRUE(let.invoke(filter.get(), Q_RETURN_ARG(OvLibrary::typeStringCondition, made),
+                           Q_ARG(QString, QStringLiteral("ab")), Q_ARG(qint32, 2)));
+    EXPECT_EQ(made.JudgeStr, QStringLiteral("ab"));
+    EXPECT_EQ(made.JudgeType, 2);
 }
 
 } // namespace
