@@ -29,7 +29,8 @@ constexpr qreal HatchWidth = 10;
 
 class Replayer {
 public:
-    Replayer(QPainter& painter, qreal devicePixel) : p_(painter), devicePixel_(devicePixel) {}
+    Replayer(QPainter& painter, qreal devicePixel, const QRectF& page)
+        : p_(painter), devicePixel_(devicePixel), page_(page) {}
 
     void replay(const QList<PageOp>& ops) {
         for (const PageOp& op : ops) apply(op);
@@ -122,7 +123,7 @@ private:
         p_.save();
         p_.setClipPath(shape, Qt::IntersectClip);
         p_.setPen(QPen(colour, std::max(HatchWidth, devicePixel_), Qt::SolidLine, Qt::FlatCap));
-        const QRectF box = shape.boundingRect();
+        const QRectF box = shape.boundingRect() & page_;  // no hatching off the page
         const int style = (fillPattern_ - 2) % 6;  // horizontal, vertical, /, \, cross, diagonal cross
         const bool horizontal = style == 0 || style == 4, vertical = style == 1 || style == 4;
         const bool rising = style == 2 || style == 5, falling = style == 3 || style == 5;
@@ -140,6 +141,7 @@ private:
 
     QPainter& p_;
     qreal devicePixel_;
+    QRectF page_;  // the page in the drawing's own units
     int32_t lineType_ = 1, lineWidth_ = 0, lineColour_ = 0;
     int32_t fillPattern_ = 0, fillColour_ = 0;
     int32_t textColour_ = 0;
@@ -156,11 +158,13 @@ void RenderPage(QPainter& painter, const RecordedPage& page) {
     const QTransform t = painter.combinedTransform();
     const qreal unitsPerPixel = 1 / std::sqrt(std::max(std::fabs(t.determinant()), 1e-12));
 
-    Replayer form(painter, unitsPerPixel);
+    const QRectF visible(-page.offsetX / scale, -page.offsetY / scale, page.form.pageWidth() / scale,
+                         page.form.pageHeight() / scale);
+    Replayer form(painter, unitsPerPixel, visible);
     form.replay(page.form.ops);
     for (const FormTextObject& object : page.form.textObjects)
         if (object.visible && !object.text.isEmpty())
             form.outline(QRectF(object.left, object.top, object.width, object.height));
-    Replayer(painter, unitsPerPixel).replay(page.ops);
+    Replayer(painter, unitsPerPixel, visible).replay(page.ops);
     painter.restore();
 }

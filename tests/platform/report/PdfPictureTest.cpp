@@ -58,7 +58,16 @@ void DrawPortraitPage(ReportForm& f) {
     f.line(12000, 22000, 19000, 22000);
     f.setFill(1, White);
     f.ellipse(15500, 22000, 1000, 1000);  // white disc over the line
+    f.setFill(2, Black);
+    f.ellipse(16000, 15000, 1500, 1500);  // horizontal hatch, no frame
     f.setFill(0, 0);
+}
+
+// The inked runs down a column from y0 to y1.
+int InkedRuns(const QImage& image, int x, int y0, int y1) {
+    int runs = 0;
+    for (int y = y0; y < y1; ++y) runs += Inked(image, x, y) && !Inked(image, x, y - 1);
+    return runs;
 }
 
 // Page 2, A3 landscape, moved by 10 mm and 5 mm and drawn at half size.
@@ -132,6 +141,12 @@ TEST(PdfPictures, PagesKeepTheirPaperAndDrawWhereTheyMust) {
         SCOPED_TRACE(s.where);
         EXPECT_EQ(Inked(a4, s.x, s.y), s.ink);
     }
+
+    // Hatch lines 1 mm apart, only inside the ellipse.
+    const int hatchLines = InkedRuns(a4, 1600, 1340, 1660);
+    EXPECT_GE(hatchLines, 28);
+    EXPECT_LE(hatchLines, 31);
+    EXPECT_EQ(InkedRuns(a4, 1770, 1340, 1660), 0);
 
     // offset + p x 50 / 100: the first line from x 10 mm to 110 mm at y 5 mm.
     EXPECT_TRUE(Inked(a3, 600, 50));
