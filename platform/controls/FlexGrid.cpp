@@ -454,7 +454,15 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
 void FlexGrid::editCell()
 {
     if (m_row >= 1)
-        QAbstractItemView::edit(model()->index(m_row - 1, m_col));
+        edit(model()->index(m_row - 1, m_col), AllEditTriggers, nullptr);
+}
+
+void FlexGrid::commitData(QWidget* editor)
+{
+    QTableWidget::commitData(editor);
+    const QVariant row = editor->property("gridRow");
+    if (row.isValid())
+        emit afterEdit(row.toInt(), editor->property("gridCol").toInt());
 }
 
 bool FlexGrid::isEditing() const { return state() == EditingState; }

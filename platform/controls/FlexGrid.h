@@ -113,6 +113,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void commitData(QWidget* editor) override;
 
 private:
     friend class FlexGridDelegate;

@@ -1,0 +1,256 @@
+// The control stand-ins: the grid's row numbering and cell state, and the controls the
+// helpers lean on.
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "AnimatedLabel.h"
+#include "FlexGrid.h"
+#include "ModifierButton.h"
+#include "NumberBox.h"
+#include "PictureList.h"
+#include "Twips.h"
+
+class ControlsQTest : public QObject {
+    Q_OBJECT
+private slots:
+    void twipsAt96Dpi();
+    void gridCountsTheTitleRow();
+    void gridCurrentCellFollowsTheUser();
+    void gridCellState();
+    void gridSortsNumbersAsNumbers();
+    void gridClipTextOfARange();
+    void gridOwnEditorReportsEnter();
+    void gridStartEditCanBeCancelled();
+    void buttonCaptionPerModifier();
+    void formattedNumberFollowsItsPattern();
+    void pictureListsByIndexAndKey();
+    void animatedLabelEndsOnItsCaption();
+};
+
+void ControlsQTest::twipsAt96Dpi()
+{
+    QCOMPARE(TwipsPerPixelX(), 15.0);
+    QCOMPARE(TwipsToPixelsX(12800), 853);
+    QCOMPARE(PixelsToTwipsY(40), 600.0);
+}
+
+void ControlsQTest::gridCountsTheTitleRow()
+{
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(1);
+    QCOMPARE(grid.rows(), 1);
+    QCOMPARE(grid.rowCount(), 0);
+    grid.setRows(4);
+    grid.setTextMatrix(0, 1, QStringLiteral("測定日"));
+    grid.setTextMatrix(3, 2, QStringLiteral("x"));
+    QCOMPARE(grid.horizontalHeaderItem(1)->text(), QStringLiteral("測定日"));
+    QCOMPARE(grid.item(2, 2)->text(), QStringLiteral("x"));
+    QCOMPARE(grid.textMatrix(3, 2), QStringLiteral("x"));
+    QCOMPARE(grid.textMatrix(4, 0), QString()); // outside: empty, no crash
+    grid.setTextMatrix(9, 9, QStringLiteral("ignored"));
+
+    grid.setCurrent(3, 2);
+    grid.setRows(2); // the current row goes with its rows
+    QCOMPARE(grid.row(), 1);
+    grid.setRows(0);
+    QCOMPARE(grid.rows(), 1);
+    QCOMPARE(grid.row(), 0);
+}
+
+void ControlsQTest::gridCurrentCellFollowsTheUser()
+{
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(5);
+    grid.resize(300, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setCurrent(0, 1);
+    QCOMPARE(grid.currentIndex().isValid(), false);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(2, 2)).center());
+    QCOMPARE(grid.row(), 3);
+    QCOMPARE(grid.col(), 2);
+    QCOMPARE(grid.mouseRow(), 3);
+    grid.setRow(1);
+    QCOMPARE(grid.currentRow(), 0);
+    QCOMPARE(grid.text(), QString());
+    QVERIFY(grid.rowIsVisible(0));
+    grid.setRowHeight(0, 0); // hides the title row
+    QVERIFY(!grid.rowIsVisible(0));
+    QCOMPARE(grid.rowHeight(0), 0.0);
+}
+
+void ControlsQTest::gridCellState()
+{
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(3);
+    grid.setCellBackColor(1, 1, 0xC0FFFF);
+    QCOMPARE(grid.cellBackColor(1, 1), 0xC0FFFF);
+    QCOMPARE(grid.cellBackColor(1, 2), 0);
+    grid.setCellPicture(2, 1, imlImage16().picture(QStringLiteral("ColorBtnUP")), QStringLiteral("ColorBtnUP"));
+    grid.setCellPictureAlignment(2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    QCOMPARE(grid.cellPictureKey(2, 1), QStringLiteral("ColorBtnUP"));
+    QCOMPARE(grid.cellPictureAlignment(2, 1), Qt::AlignRight | Qt::AlignVCenter);
+    grid.setCellPicture(2, 1, QPixmap());
+    QVERIFY(grid.cellPicture(2, 1).isNull());
+    QVERIFY(grid.cellPictureKey(2, 1).isEmpty());
+    grid.setColWidth(1, 1500);
+    QCOMPARE(grid.colWidth(1), 1500.0);
+    grid.setRowHeight(2, 0);
+    QVERIFY(!grid.rowIsVisible(2));
+}
+
+void ControlsQTest::gridSortsNumbersAsNumbers()
+{
+    FlexGrid grid;
+    grid.setCols(2);
+    grid.setRows(4);
+    const QStringList keys = {QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("100")};
+    for (int r = 1; r <= 3; ++r)
+        grid.setTextMatrix(r, 1, keys[r - 1]);
+    grid.setTextMatrix(0, 1, QStringLiteral("観測ID"));
+    grid.sortByColumn(1, Qt::AscendingOrder);
+    QCOMPARE(grid.textMatrix(1, 1), QStringLiteral("9"));
+    QCOMPARE(grid.textMatrix(3, 1), QStringLiteral("100"));
+    QCOMPARE(grid.textMatrix(0, 1), QStringLiteral("観測ID")); // the title row stays put
+}
+
+void ControlsQTest::gridClipTextOfARange()
+{
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(4);
+    grid.setRangeSelection(true);
+    for (int r = 1; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("%1%2").arg(r).arg(c));
+    grid.selectRange(1, 1, 2, 2);
+    QCOMPARE(grid.clipText(), QStringLiteral("11\t12\r\n21\t22"));
+    grid.selectRange(2, 0, 3, 1);
+    grid.setClipText(QStringLiteral("a\tb\tc\r\nd"));
+    QCOMPARE(grid.textMatrix(2, 0), QStringLiteral("a"));
+    QCOMPARE(grid.textMatrix(2, 1), QStringLiteral("b"));
+    QCOMPARE(grid.textMatrix(2, 2), QStringLiteral("22")); // beyond the range
+    QCOMPARE(grid.textMatrix(3, 0), QStringLiteral("d"));
+    QCOMPARE(grid.textMatrix(3, 1), QStringLiteral("31"));
+}
+
+void ControlsQTest::gridOwnEditorReportsEnter()
+{
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(3);
+    grid.setFixedCols(1);
+    grid.setEditable(true);
+    grid.resize(300, 200);
+    grid.show();
+    QApplication::setActiveWindow(&grid);
+    QVERIFY(QTest::qWaitForWindowActive(&grid));
+    QSignalSpy after(&grid, &FlexGrid::afterEdit);
+    QSignalSpy enter(&grid, &FlexGrid::editorEnterPressed);
+
+    grid.setCurrent(1, 0); // fixed column: no editor
+    grid.editCell();
+    QVERIFY(!grid.isEditing());
+
+    grid.setCurrent(1, 2);
+    grid.editCell();
+    QVERIFY(grid.isEditing());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("12.5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(!grid.isEditing());
+    QCOMPARE(grid.textMatrix(1, 2), QStringLiteral("12.5"));
+    QCOMPARE(enter.count(), 1);
+    QCOMPARE(enter.at(0).at(0).toInt(), 1);
+    QCOMPARE(enter.at(0).at(1).toInt(), 2);
+    QVERIFY(after.count() >= 1);
+}
+
+void ControlsQTest::gridStartEditCanBeCancelled()
+{
+    FlexGrid grid;
+    grid.setCols(2);
+    grid.setRows(3);
+    grid.setEditable(true);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    connect(&grid, &FlexGrid::startEdit, &grid, [](int, int col, bool* cancel) { *cancel = col == 0; });
+    grid.setCurrent(1, 0);
+    grid.editCell();
+    QVERIFY(!grid.isEditing());
+    grid.setCurrent(1, 1);
+    grid.editCell();
+    QVERIFY(grid.isEditing());
+}
+
+void ControlsQTest::buttonCaptionPerModifier()
+{
+    ModifierButton button(QStringLiteral("更新"));
+    button.setCaptionShift(QStringLiteral("追加登録"));
+    button.setCaptionCtrl(QStringLiteral("Ctrl"));
+    button.setCaptionAlt(QStringLiteral("Alt"));
+    button.showCaptionFor(Qt::ShiftModifier);
+    QCOMPARE(button.text(), QStringLiteral("更新")); // mode 0 keeps the normal caption
+    button.setCaptionMode(1);
+    QCOMPARE(button.text(), QStringLiteral("追加登録"));
+    button.showCaptionFor(Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(button.text(), QStringLiteral("Ctrl"));
+    button.showCaptionFor(Qt::AltModifier);
+    QCOMPARE(button.text(), QStringLiteral("Alt"));
+    button.showCaptionFor(Qt::NoModifier);
+    QCOMPARE(button.text(), QStringLiteral("更新"));
+}
+
+void ControlsQTest::formattedNumberFollowsItsPattern()
+{
+    FormattedNumberBox box;
+    box.setFormatString(QStringLiteral("######0.00"));
+    box.setValue(2.125);
+    QCOMPARE(box.text(), QStringLiteral("2.13"));
+    QCOMPARE(box.value(), 2.13);
+    box.setFormatString(QStringLiteral("##########0"));
+    box.setValue(-7.5);
+    QCOMPARE(box.text(), QStringLiteral("-8"));
+}
+
+void ControlsQTest::pictureListsByIndexAndKey()
+{
+    QCOMPARE(imlLineType().count(), 6);
+    QCOMPARE(imlLineType().key(1), QStringLiteral("LineNone"));
+    QCOMPARE(imlLineType().indexOf(QStringLiteral("LineDashDotDot")), 6);
+    QVERIFY(imlLineType().picture(0).isNull());
+    QVERIFY(imlLineType().picture(7).isNull());
+    QCOMPARE(imlfillType().count(), 8);
+    QVERIFY(!imlImage16().picture(QStringLiteral("ColorBtnUP")).isNull());
+    QVERIFY(!imlImage16().picture(QStringLiteral("ColorBtnDown")).isNull());
+    QVERIFY(imlImage16().picture(QStringLiteral("ColorBtnUP")).toImage() !=
+            imlImage16().picture(QStringLiteral("ColorBtnDown")).toImage());
+    for (const char* key : {"New", "Open", "Help"})
+        QVERIFY(!imlToolbarIcons().picture(QString::fromLatin1(key)).isNull());
+}
+
+void ControlsQTest::animatedLabelEndsOnItsCaption()
+{
+    AnimatedLabel label;
+    label.resize(200, 30);
+    label.setCaption(QStringLiteral("ひずみ観測データ処理 "));
+    label.setActionInterval(1);
+    label.setActionStep(20);
+    for (int type : {7, 10}) {
+        label.setActionType(type);
+        label.start();
+        QTRY_VERIFY(!label.isRunning());
+        QCOMPARE(label.text(), QStringLiteral("ひずみ観測データ処理 "));
+    }
+}
+
+QTEST_MAIN(ControlsQTest)
+#include "ControlsQTest.moc"
