@@ -44,6 +44,7 @@ bool Recordset::Open(Connection& connection, const QString& sql, LockType lock,
         f.name = stmt.columnName(c + skip);
         f.type = TypeFromDeclaration(stmt.columnDeclaration(c + skip), &f.definedSize);
         fieldIndex_.insert(f.name.toCaseFolded(), c);
+        exactFieldIndex_.insert(f.name, c);
     }
     while (stmt.step()) {
         std::vector<Cell> row(static_cast<size_t>(columns));
@@ -74,6 +75,7 @@ void Recordset::Close() {
     table_.clear();
     fields_.clear();
     fieldIndex_.clear();
+    exactFieldIndex_.clear();
     rowKeyField_ = -1;
     rows_.clear();
     rowIds_.clear();
@@ -104,6 +106,7 @@ void Recordset::MovePrevious() {
 }
 
 int Recordset::FieldIndex(const QString& name) const {
+    if (auto it = exactFieldIndex_.constFind(name); it != exactFieldIndex_.cend()) return *it;
     return fieldIndex_.value(name.toCaseFolded(), -1);
 }
 

@@ -83,7 +83,8 @@ private:
     QString table_;
     QString error_;
     std::vector<FieldInfo> fields_;
-    QHash<QString, int> fieldIndex_;
+    QHash<QString, int> fieldIndex_;       // case-folded names
+    QHash<QString, int> exactFieldIndex_;  // names as the engine gives them (the fast path)
     int rowKeyField_ = -1;
     std::vector<std::vector<Cell>> rows_;
     std::vector<qint64> rowIds_;

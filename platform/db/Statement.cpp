@@ -20,7 +20,9 @@ Statement Statement::borrowed(sqlite3_stmt* stmt) {
     return s;
 }
 
-Statement::~Statement() {
+Statement::~Statement() { release(); }
+
+void Statement::release() {
     if (!stmt_) return;
     if (owned_) {
         sqlite3_finalize(stmt_);
@@ -28,6 +30,7 @@ Statement::~Statement() {
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
     }
+    stmt_ = nullptr;
 }
 
 Statement::Statement(Statement&& other) noexcept
@@ -37,7 +40,7 @@ Statement::Statement(Statement&& other) noexcept
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
-        this->~Statement();
+        release();
         stmt_ = other.stmt_;
         owned_ = other.owned_;
         done_ = other.done_;

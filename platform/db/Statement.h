@@ -52,6 +52,8 @@ public:
     Cell cell(int column) const;  // by the stored value's own storage class
 
 private:
+    void release();  // finalises an owned statement, resets a borrowed one
+
     sqlite3_stmt* stmt_ = nullptr;
     bool owned_ = true;
     bool done_ = false;
