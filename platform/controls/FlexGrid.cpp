@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "LeadingNumber.h"
+#include "PatternFormatter.h"
 #include "RgbColor.h"
 
 namespace {
@@ -78,6 +80,14 @@ public:
     }
 
 protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QString pattern = m_grid->colFormat(index.column());
+        if (!pattern.isEmpty() && Runtime::IsNumberText(option->text))
+            option->text = Runtime::FormatWithPattern(Runtime::ReadLeadingNumber(option->text), pattern).trimmed();
+    }
+
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* editor = qobject_cast<QWidget*>(object);
@@ -181,6 +191,7 @@ void FlexGrid::setCols(int n)
     for (int c = old; c < n; ++c)
         setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
     m_colAlignment.resize(n);
+    m_colFormat.resize(n);
     if (m_col > n - 1)
         setCurrent(m_row, std::max(0, n - 1));
 }
@@ -233,6 +244,28 @@ int FlexGrid::topRow() const
     const int r = rowAt(0);
     return r < 0 ? 1 : r + 1;
 }
+
+int FlexGrid::leftCol() const
+{
+    const int c = columnAt(0);
+    return c < 0 ? 0 : c;
+}
+
+void FlexGrid::setLeftCol(int c)
+{
+    if (c >= 0 && c < cols())
+        horizontalScrollBar()->setValue(horizontalHeader()->sectionPosition(c));
+}
+
+void FlexGrid::setColFormat(int c, const QString& pattern)
+{
+    if (c < 0 || c >= cols())
+        return;
+    m_colFormat[c] = pattern;
+    viewport()->update();
+}
+
+QString FlexGrid::colFormat(int c) const { return c >= 0 && c < m_colFormat.size() ? m_colFormat[c] : QString(); }
 
 void FlexGrid::setTopRow(int r)
 {

@@ -30,6 +30,9 @@ public:
     void setCurrent(int row, int col);
     int topRow() const;
     void setTopRow(int row);
+    // The first column shown at the left edge.
+    int leftCol() const;
+    void setLeftCol(int col);
 
     // Cell texts; (row, col) outside the grid reads as the empty text and ignores writes.
     QString textMatrix(int row, int col) const;
@@ -73,6 +76,10 @@ public:
     void setRowHeight(int row, double twips);
     void setColAlignment(int col, Qt::Alignment alignment);
     Qt::Alignment colAlignment(int col) const;
+    // A number pattern ("####0.00") through which a column shows the numbers its cells hold;
+    // the cell texts themselves stay as written.
+    void setColFormat(int col, const QString& pattern);
+    QString colFormat(int col) const;
     void setBackColor(int rgb);
 
     // The grid's own text editor (editable() lets the user type into data cells).
@@ -135,4 +142,5 @@ private:
     Qt::SortOrder m_lastOrder = Qt::DescendingOrder;
     int m_lastSortCol = -1;
     QList<Qt::Alignment> m_colAlignment;
+    QList<QString> m_colFormat;
 };
