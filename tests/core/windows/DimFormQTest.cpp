@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "CreateObject.h"
 #include "CtrlSub01.h"
 #include "Permeate.h"
 
@@ -45,6 +46,7 @@ private slots:
     void windowWithoutControlMovesToo();
     void maximisedWindowIsDimmedInNormalState();
     void permeateIsFoundOnlyByItsName();
+    void windowWhosePluginCannotLoadHasNoVeil();
 };
 
 namespace {
@@ -129,6 +131,17 @@ void DimFormQTest::permeateIsFoundOnlyByItsName()
     QCOMPARE(FindPermeate(&window), veil);
     delete veil;
     QCOMPARE(FindPermeate(&window), nullptr);
+}
+
+void DimFormQTest::windowWhosePluginCannotLoadHasNoVeil()
+{
+    QTemporaryDir empty;
+    const QString folder = ObjectsFolder();
+    SetObjectsFolder(empty.path());
+    QWidget window;
+    QCOMPARE(CreatePermeate(&window), nullptr);
+    QCOMPARE(FindPermeate(&window), nullptr);
+    SetObjectsFolder(folder);
 }
 
 QTEST_MAIN(DimFormQTest)
