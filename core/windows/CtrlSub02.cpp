@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "CtrlSub01.h"
+#include "CtrlSub03.h"
 #include "DataHorizon.h"
 #include "Compute00.h"
 #include "NumberBox.h"
@@ -236,6 +237,20 @@ void FillScaleRatioCombo(QComboBox* combo)
 {
     if (combo)
         fillTexts(combo, {u"無 ", u"1/1", u"1/2", u"1/4", u"1/5", u"1/6", u"1/10"});
+}
+
+void FillGraphTypeCombo(QComboBox* combo, int32_t instrumentKind)
+{
+    if (!combo)
+        return;
+    combo->clear();
+    FitComboColumnWidth(combo);
+    for (int32_t n = 0; n <= 4; ++n)
+        AddGraphTypeItem(combo, n);
+    if (instrumentKind == 1) {
+        AddGraphTypeItem(combo, 5);
+        AddGraphTypeItem(combo, 6);
+    }
 }
 
 double ApplyScaleRatio(double value, int32_t ratio)

@@ -39,6 +39,8 @@ void FillColorCombo(QComboBox* combo);
 void FillLineTypeCombo(QComboBox* combo);
 void FillMarkTypeCombo(QComboBox* combo);
 void FillScaleRatioCombo(QComboBox* combo);
+// Graph kinds 0 to 4, and 5 and 6 for borehole inclinometers (kind 1).
+void FillGraphTypeCombo(QComboBox* combo, int32_t instrumentKind);
 
 // The minor step of an axis step for a ratio choice (2: /2, 3: /4, 4: /5, 5: /6, 6: /10).
 double ApplyScaleRatio(double value, int32_t ratio);

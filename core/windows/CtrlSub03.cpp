@@ -1,6 +1,9 @@
 #include "CtrlSub03.h"
 
+#include <QComboBox>
+
 #include "CheckListView.h"
+#include "GraphTypeNames.h"
 #include "SelectionCodes.h"
 
 QString GetCheckedItemCodes(const CheckListView* list)
@@ -20,4 +23,10 @@ void SetCheckedItemCodes(CheckListView* list, const QString& codes)
     const std::vector<bool> chosen = DecodeSelection(codes, list->itemCount());
     for (int i = 1; i <= list->itemCount(); ++i)
         list->setChecked(i, chosen[static_cast<size_t>(i)]);
+}
+
+void AddGraphTypeItem(QComboBox* combo, int32_t n)
+{
+    if (combo && n >= 0 && n < static_cast<int32_t>(GraphTypeNames.size()))
+        combo->addItem(GraphTypeNames[static_cast<size_t>(n)], n);
 }

@@ -14,6 +14,7 @@
 #include "CtrlSub03.h"
 #include "DatePicker.h"
 #include "DateSerial.h"
+#include "GraphTypeNames.h"
 #include "KeyedStatusBar.h"
 #include "ModifierButton.h"
 #include "NumberBox.h"
@@ -212,6 +213,15 @@ void BinderQTest::fillers()
     QCOMPARE(combo.itemText(12), QStringLiteral("◎"));
     FillScaleRatioCombo(&combo);
     QCOMPARE(combo.itemText(0), QStringLiteral("無 "));
+
+    InitGraphTypeNames();
+    FillGraphTypeCombo(&combo, 2);
+    QCOMPARE(combo.count(), 5);
+    QCOMPARE(combo.itemText(4), QStringLiteral("深度別変動図"));
+    QCOMPARE(combo.itemData(4).toInt(), 4);
+    FillGraphTypeCombo(&combo, 1);
+    QCOMPARE(combo.count(), 7);
+    QCOMPARE(combo.itemText(6), QStringLiteral("変動方向図"));
 
     QCOMPARE(ApplyScaleRatio(10, 3), 2.5);
     QCOMPARE(ApplyScaleRatio(10, 1), 10.0);
