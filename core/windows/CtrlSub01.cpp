@@ -178,7 +178,7 @@ void FitComboColumnWidth(QComboBox* combo)
 {
     if (!combo)
         return;
-    const int width = std::max(0, TwipsToPixelsX(PixelsToTwipsX(combo->width())) - 20);
+    const int width = std::max(0, combo->width() - 20);
     combo->setProperty("ColumnWidth", width);
     combo->view()->setMinimumWidth(width);
 }

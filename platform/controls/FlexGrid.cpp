@@ -335,16 +335,22 @@ void FlexGrid::updateMouseCell(const QPoint& pos)
     const int c = columnAt(pos.x());
     m_mouseRow = r < 0 ? -1 : r + 1;
     m_mouseCol = c;
+    m_mousePos = pos + viewport()->pos();
 }
 
 bool FlexGrid::viewportEvent(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         updateMouseCell(static_cast<QMouseEvent*>(event)->position().toPoint());
         break;
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        updateMouseCell(mouse->position().toPoint());
+        emit mouseDown(mouse->button(), mouse->modifiers(), mouseX(), mouseY());
+        break;
+    }
     case QEvent::Leave:
         m_mouseRow = -1;
         m_mouseCol = -1;

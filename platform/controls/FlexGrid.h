@@ -57,6 +57,9 @@ public:
     // Under the mouse: 0 for the title row, -1 when over no cell.
     int mouseRow() const { return m_mouseRow; }
     int mouseCol() const { return m_mouseCol; }
+    // The last mouse position over the cells, twips in this widget's coordinates.
+    double mouseX() const { return PixelsToTwipsX(m_mousePos.x()); }
+    double mouseY() const { return PixelsToTwipsY(m_mousePos.y()); }
 
     // Per-cell pictures with the key of their picture list, alignment and back colour
     // (an RGB value; 0 means the grid's own background).
@@ -113,6 +116,9 @@ signals:
     // A key reached the grid (not an open editor); set *handled to skip the grid's own handling.
     void keyDown(int key, Qt::KeyboardModifiers modifiers, bool* handled);
     void afterSort(int col);
+    // A mouse button went down over the cells (x, y: twips in this widget's coordinates),
+    // before the grid moves its cursor.
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
     void beforeScroll();
 
 protected:
@@ -136,6 +142,7 @@ private:
     int m_fixedCols = 0;
     int m_mouseRow = -1;
     int m_mouseCol = -1;
+    QPoint m_mousePos;
     bool m_editable = false;
     bool m_sortOnHeaderClick = false;
     bool m_syncing = false;

@@ -227,10 +227,17 @@ void CellEditorQTest::colorButtonHit()
     QCOMPARE(f.grid->cellPictureKey(2, 2), QStringLiteral("ColorBtnUP"));
     const QRect cell = f.grid->visualItemRect(f.grid->item(1, 2)).translated(f.grid->viewport()->pos());
 
-    // The mouse over the cell's right edge hits the button.
-    QTest::mouseMove(f.grid->viewport(), f.grid->visualItemRect(f.grid->item(1, 2)).center());
+    // A press near the cell's right edge hits the button; the grid reports where.
+    double pressX = -1;
+    connect(f.grid, &FlexGrid::mouseDown, f.grid,
+            [&](Qt::MouseButton, Qt::KeyboardModifiers, double x, double) { pressX = x; });
+    const QRect inView = f.grid->visualItemRect(f.grid->item(1, 2));
+    QTest::mousePress(f.grid->viewport(), Qt::LeftButton, {}, QPoint(inView.right() - 3, inView.center().y()));
     QCOMPARE(f.grid->mouseRow(), 2);
     QCOMPARE(f.grid->mouseCol(), 2);
+    QCOMPARE(pressX, f.grid->mouseX());
+    QVERIFY(IsColorButtonHit(f.grid, float(pressX)));
+    QTest::mouseRelease(f.grid->viewport(), Qt::LeftButton, {}, QPoint(inView.right() - 3, inView.center().y()));
     const float rightEdge = float(PixelsToTwipsX(cell.left() + cell.width()));
     QVERIFY(IsColorButtonHit(f.grid, rightEdge - 30));
     QVERIFY(!IsColorButtonHit(f.grid, float(PixelsToTwipsX(cell.left()))));
