@@ -98,6 +98,21 @@ public:
     void wLine0(const CPoint& vP1, const CPoint& vP2);
     void wArc(const CPoint& vP, double vR, double vAngleS, double vAngleE);
 
+    // ---- Text primitives (alignment: x 0 left, 1 right, 2 centre; y 0 top, 1 bottom, 2 centre)
+    double drText(double vX, double vY, const QString& vStr, int32_t vAlignX = 0,
+                  int32_t vAlignY = 1, int32_t vColor = -1, int32_t vFillPattern = -1,
+                  int32_t vFillColor = -1, bool v透過Flag = true, bool v枠Flag = false);
+    double wText(double vX, double vY, const QString& vStr, int32_t vAlignX = 0,
+                 int32_t vAlignY = 1);
+    void drTextH(double vX, double vY, const QString& vStr, int32_t vAlignX = 0,
+                 int32_t vAlignY = 1, double vGap = 0, int32_t vColor = -1);
+    void drTextV(double vX, double vY, const QString& vStr, int32_t vAlignX = 0,
+                 int32_t vAlignY = 1, double vGap = 0, int32_t vColor = -1);
+    void drTextA000(double vX, double vY, const QString& vStr, double vAngle = 0,
+                    int32_t vColor = -1);
+    void drTextA(double vX, double vY, const QString& vStr, double vAngle = 0,
+                 int32_t vColor = -1);
+
     // The current point (caller's coordinates) for drLineTo and drLineToRel.
     const CPoint& CurrentPoint() const { return m_current; }
 
@@ -127,6 +142,7 @@ private:
     void OutLine(double x1, double y1, double x2, double y2);
     void OutEllipseShape(double x, double y, double rx, double ry);
     void outSegmentChain(const CPoint& centre, double rx, double ry, double step);
+    void OutTextBox(int32_t x, int32_t y, int32_t width, int32_t height, const QString& text);
 
     // Output state.
     ReportControl* m_control = nullptr;

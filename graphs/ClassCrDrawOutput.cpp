@@ -237,6 +237,7 @@ int32_t ClassCrDraw::OutEnd() {
         }
         case OutTypeCad:
             cad().Redraw();
+            cad().Finish();
             return 0;
         case OutTypePdf: {
             const int32_t r = m_control->endOption();

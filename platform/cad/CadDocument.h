@@ -51,6 +51,9 @@ public:
     virtual void SetTextAngle(double degrees) = 0;
     virtual void AddText(double x, double y, const QString& text) = 0;
     virtual void Redraw() = 0;
+    // End of the job, after the last Redraw: the drawings are saved and left open in the CAD
+    // program. A drawing that cannot be saved raises a CadFailure.
+    virtual void Finish() {}
 };
 
 // Creates the CAD program's document object for a CAD job. Empty, or returning nullptr,
