@@ -1,4 +1,5 @@
 // kes_template_generator <folder>: writes every template database file into folder.
+// kes_template_generator --fixtures <folder>: writes the test files of other versions.
 
 #include "TemplateKinds.h"
 
@@ -9,7 +10,9 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool fixtures = args.size() == 3 && args[1] == QStringLiteral("--fixtures");
+    if (fixtures) args.removeAt(1);
     if (args.size() != 2) {
         std::fprintf(stderr, "usage: kes_template_generator <program folder>\n");
         return 2;
@@ -17,6 +20,12 @@ int main(int argc, char** argv) {
     const QString folder = QDir(args[1]).absolutePath();
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
+        return 1;
+    }
+    if (fixtures) {
+        QString error;
+        if (WriteMeasureFixtures(folder, &error)) return 0;
+        std::fprintf(stderr, "fixtures: %s\n", qPrintable(error));
         return 1;
     }
     for (const TemplateKind& kind : TemplateKinds) {
