@@ -66,7 +66,7 @@ UiServices* current = &defaultServices;
 
 }  // namespace
 
-UiServices& Ui() { return *current; }
+UiServices& CurrentUiServices() { return *current; }
 
 void SetUiServices(UiServices* services) { current = services ? services : &defaultServices; }
 

@@ -42,7 +42,7 @@ public:
 };
 
 // The services in use; a test installs its own and restores the default with nullptr.
-UiServices& Ui();
+UiServices& CurrentUiServices();
 void SetUiServices(UiServices* services);
 
 // Shows a box with the application title when title is empty.

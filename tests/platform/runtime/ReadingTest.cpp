@@ -1,5 +1,6 @@
 #include "DateSerial.h"
 #include "DateTextReader.h"
+#include "DecimalDigits.h"
 #include "LeadingNumber.h"
 #include "Rounding.h"
 #include "TextNarrowing.h"
@@ -95,3 +96,16 @@ TEST(RoundingTest, RoundsHalvesTheClassicWays) {
 }
 
 }  // namespace
+
+// The quick path and the decimal-text path must agree on every value.
+TEST(Rounding, HalfAwayFromZeroAgreesWithDecimalDigitsOnManyValues) {
+    for (int decimals = 0; decimals <= 5; ++decimals) {
+        for (int i = -20000; i <= 20000; ++i) {
+            const double value = i * 0.000731 + i % 7 * 0.0005;
+            DecimalDigits slow = DecimalDigits::of(value);
+            slow.roundToDecimals(decimals);
+            ASSERT_EQ(RoundHalfAwayFromZero(value, decimals), slow.toDouble())
+                << value << " to " << decimals;
+        }
+    }
+}
