@@ -119,6 +119,8 @@ public:
 private:
     // Output sequence helpers.
     int32_t failStep(const QString& stepText, int32_t code);
+    int32_t startedJob(int32_t r, const QString& stepText);
+    int32_t finishJob(int32_t r, const QString& stepText, bool show);
     int32_t caught(const std::exception& failure, int32_t codeHeld, int32_t fixedCode,
                    const QString& fixedMessage);
     void openReportPage(int32_t vSheetType, const QString& formFile, int16_t vPrintScale,

@@ -69,6 +69,22 @@ int32_t ClassCrDraw::caught(const std::exception& failure, int32_t codeHeld, int
     return codeHeld != 0 ? codeHeld : CaughtFailureCode;
 }
 
+// The answer of a job's start: the job is open from here on, or the step failed.
+int32_t ClassCrDraw::startedJob(int32_t r, const QString& stepText) {
+    if (r != 0) return failStep(stepText, r);
+    m_jobOpen = true;
+    return 0;
+}
+
+// The answer of a job's end: the output is complete and shown, or the step failed and the
+// job stays open for OutAbort.
+int32_t ClassCrDraw::finishJob(int32_t r, const QString& stepText, bool show) {
+    if (r != 0) return failStep(stepText, r);
+    m_jobOpen = false;
+    if (show) PreviewToolRun();
+    return 0;
+}
+
 int32_t ClassCrDraw::OutStart(ReportControl& rCdDraw, int32_t vOutType, const QString& vDocName) {
     int32_t code = 0;
     try {
@@ -81,35 +97,26 @@ int32_t ClassCrDraw::OutStart(ReportControl& rCdDraw, int32_t vOutType, const QS
             if (r != 0) return failStep(QStringLiteral("Err:Initialize("), r);
         }
         switch (vOutType) {
-        case OutTypePrinter: {
+        case OutTypePrinter:
             if (m_control->printerCount() == 0) {
                 PrintHourglassOff();
                 MsgBox(kNoPrinter, vbOKOnly | vbExclamation);
                 return NoPrinterCode;
             }
-            const int32_t r = m_control->startPrinter(QString(), vDocName);
-            if (r != 0) return failStep(QStringLiteral("Err:StartPrinter("), r);
-            m_jobOpen = true;
-            break;
-        }
-        case OutTypeDocument: {
-            const int32_t r = m_control->startDocument(PrintTempDocumentPath().trimmed(), vDocName);
-            if (r != 0) return failStep(QStringLiteral("Err:StartDocument("), r);
-            m_jobOpen = true;
-            break;
-        }
+            return startedJob(m_control->startPrinter(QString(), vDocName),
+                              QStringLiteral("Err:StartPrinter("));
+        case OutTypeDocument:
+            return startedJob(m_control->startDocument(PrintTempDocumentPath().trimmed(), vDocName),
+                              QStringLiteral("Err:StartDocument("));
         case OutTypeCad:
             code = -99;
             m_cad = CreateCadDocument();
             if (!m_cad) throw CadFailure(kCadMissing);
             m_cad->Init();
             break;
-        case OutTypePdf: {
-            const int32_t r = m_control->startOption(1, PrintTempPdfPath());
-            if (r != 0) return failStep(QStringLiteral("Err:StartOption("), r);
-            m_jobOpen = true;
-            break;
-        }
+        case OutTypePdf:
+            return startedJob(m_control->startOption(1, PrintTempPdfPath()),
+                              QStringLiteral("Err:StartOption("));
         default:
             m_lastFailure = QStringLiteral("出力先の種類が正しくありません（%1）").arg(vOutType);
             PrintHourglassOff();
@@ -215,42 +222,27 @@ void ClassCrDraw::Redraw() {
 }
 
 int32_t ClassCrDraw::OutEnd() {
-    int32_t code = 0;
     try {
         if (m_usesControl) {
             if (m_form) m_form->close();
             m_formOpen = false;
         }
         switch (m_outType) {
-        case OutTypePrinter: {
-            const int32_t r = m_control->endPrinter();
-            if (r != 0) return failStep(QStringLiteral("Err:EndPrinter("), r);
-            m_jobOpen = false;
-            return 0;
-        }
-        case OutTypeDocument: {
-            const int32_t r = m_control->endDocument();
-            if (r != 0) return failStep(QStringLiteral("Err:EndDocument("), r);
-            m_jobOpen = false;
-            PreviewToolRun();
-            return 0;
-        }
+        case OutTypePrinter:
+            return finishJob(m_control->endPrinter(), QStringLiteral("Err:EndPrinter("), false);
+        case OutTypeDocument:
+            return finishJob(m_control->endDocument(), QStringLiteral("Err:EndDocument("), true);
         case OutTypeCad:
             cad().Redraw();
             cad().Finish();
             return 0;
-        case OutTypePdf: {
-            const int32_t r = m_control->endOption();
-            if (r != 0) return failStep(QStringLiteral("Err:EndOption("), r);
-            m_jobOpen = false;
-            PreviewToolRun();
-            return 0;
-        }
+        case OutTypePdf:
+            return finishJob(m_control->endOption(), QStringLiteral("Err:EndOption("), true);
         default:
             return 0;
         }
     } catch (const std::exception& failure) {
-        return caught(failure, code, 0, QString());
+        return caught(failure, 0, 0, QString());
     }
 }
 

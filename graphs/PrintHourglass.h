@@ -1,12 +1,11 @@
 #pragma once
-// How a print job turns the hourglass pointer off after a failure. Start-up connects it to
-// the program's SetHourglass; left empty it does nothing (tests record it).
+// How a print job turns the hourglass pointer off after a failure: the program's
+// SetHourglass, unless a test has put a recorder in its place.
 
 #include <cstdint>
 #include <functional>
 
+// Left empty, the program's own pointer is switched.
 inline std::function<void(int16_t code)> PrintHourglassPointer;
 
-inline void PrintHourglassOff() {
-    if (PrintHourglassPointer) PrintHourglassPointer(0);
-}
+void PrintHourglassOff();
