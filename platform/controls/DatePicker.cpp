@@ -1,5 +1,6 @@
 #include "DatePicker.h"
 
+#include <QKeyEvent>
 #include <cmath>
 
 namespace {
@@ -29,4 +30,21 @@ void DatePicker::setValue(double serial)
     const QDate d = fromSerial(serial);
     if (d.isValid())
         setDate(d);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* event)
+{
+    bool handled = false;
+    emit keyDown(event->key(), event->modifiers(), &handled);
+    if (handled) {
+        event->accept();
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+void DatePicker::focusOutEvent(QFocusEvent* event)
+{
+    QDateEdit::focusOutEvent(event);
+    emit focusLost();
 }

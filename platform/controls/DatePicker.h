@@ -14,4 +14,13 @@ public:
 
     static double toSerial(const QDate& date);
     static QDate fromSerial(double date);
+
+signals:
+    // A key went down in the picker; set *handled to keep the picker from acting on it.
+    void keyDown(int key, Qt::KeyboardModifiers modifiers, bool* handled);
+    void focusLost();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };

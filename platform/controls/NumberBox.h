@@ -1,10 +1,27 @@
 #pragma once
 // Text boxes for numbers: NumberBox holds a Double value; FormattedNumberBox shows its value
 // through a number pattern such as "######0.00" (its FormatString) and keeps the typed text.
+// Both may carry their caption at their left, inside the box.
 
 #include <QLineEdit>
 
-class NumberBox : public QLineEdit {
+class CaptionedLineEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+public:
+    explicit CaptionedLineEdit(QWidget* parent = nullptr);
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int captionWidth() const;
+    QString m_caption;
+};
+
+class NumberBox : public CaptionedLineEdit {
     Q_OBJECT
     Q_PROPERTY(double Value READ value WRITE setValue)
 public:
@@ -14,7 +31,7 @@ public:
     void setValue(double value);
 };
 
-class FormattedNumberBox : public QLineEdit {
+class FormattedNumberBox : public CaptionedLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString FormatString READ formatString WRITE setFormatString)
     Q_PROPERTY(double Value READ value WRITE setValue)
