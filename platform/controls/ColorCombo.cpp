@@ -6,7 +6,19 @@
 
 #include "PictureList.h"
 
-ColorCombo::ColorCombo(QWidget* parent) : QComboBox(parent)
+void DropList::hidePopup()
+{
+    QComboBox::hidePopup();
+    emit dropDownClosed();
+}
+
+void DropList::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    emit focusLost();
+}
+
+ColorCombo::ColorCombo(QWidget* parent) : DropList(parent)
 {
     setItemDelegate(new QStyledItemDelegate(this));
 }
@@ -27,7 +39,7 @@ void ColorCombo::paintEvent(QPaintEvent*)
     painter.drawText(field.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, currentText());
 }
 
-LinePatternCombo::LinePatternCombo(QWidget* parent) : QComboBox(parent)
+LinePatternCombo::LinePatternCombo(QWidget* parent) : DropList(parent)
 {
     setIconSize(imlLineType().imageSize());
     connect(model(), &QAbstractItemModel::rowsInserted, this,

@@ -4,7 +4,22 @@
 
 #include <QComboBox>
 
-class ColorCombo : public QComboBox {
+// A drop-down list that tells when its list closes and when it loses the focus.
+class DropList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DropList(QWidget* parent = nullptr) : QComboBox(parent) {}
+    void hidePopup() override;
+
+signals:
+    void dropDownClosed();
+    void focusLost();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+class ColorCombo : public DropList {
     Q_OBJECT
 public:
     explicit ColorCombo(QWidget* parent = nullptr);
@@ -14,7 +29,7 @@ protected:
 };
 
 // Item i shows line-pattern picture i + 1 of imlLineType beside its text.
-class LinePatternCombo : public QComboBox {
+class LinePatternCombo : public DropList {
     Q_OBJECT
 public:
     explicit LinePatternCombo(QWidget* parent = nullptr);
