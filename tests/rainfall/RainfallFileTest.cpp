@@ -1,0 +1,243 @@
+#include "DataBase02.h"
+#include "DataBaseAccessRainfall.h"
+#include "DatabasePasswords.h"
+#include "DateSerial.h"
+#include "Initialize02.h"
+#include "ProgramSettings.h"
+#include "RecordingUi.h"
+#include "ValueMarkers.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using Runtime::DateSerial;
+
+namespace {
+
+const QString BrokenMessage = QStringLiteral("雨量データファイルが壊れています。");
+
+TEST(RainfallRecordsetSql, BuildsTheStatementOfEachQueryKind) {
+    const std::pair<int, const char*> cases[] = {
+        {AllRainfallRows, "SELECT * FROM 雨量Head"},
+        {RainfallRowsOfStation, "SELECT * FROM 雨量Head Where 観測ID=40000"},
+        {StationsByKey, "SELECT * FROM 雨量Head ORDER BY 観測ID ASC "},
+        {RainfallRowsByDate, "SELECT * FROM 雨量Head Where 観測ID=40000 ORDER BY 観測日時 ASC "},
+        {DeleteRowsOfStation, "DELETE * FROM 雨量Head Where 観測ID=40000"},
+        {7, "SELECT * FROM 雨量Head"},
+    };
+    for (const auto& [kind, expected] : cases)
+        EXPECT_EQ(RainfallRecordsetSql(QStringLiteral("雨量Head"), kind, 40000), QString::fromUtf8(expected)) << kind;
+}
+
+RainfallRow row(double date, double rainfall, const QString& remark = QString()) {
+    RainfallRow r;
+    r.観測日時 = date;
+    r.雨量 = rainfall;
+    r.備考 = remark;
+    return r;
+}
+
+class RainfallFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        InitDataHorizon(DateSerial(2009, 6, 1));
+        path = useCopy(QStringLiteral("RainfallData.DB0"));
+    }
+    void TearDown() override {
+        CloseAllDatabases();
+        RainfallFilePath.clear();
+        InitDataHorizon();
+    }
+    QString useCopy(const QString& templateName) {
+        const QString target = dir.filePath(templateName + QStringLiteral(".AME"));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(KES_TEMPLATE_FOLDER "/") + templateName, target));
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        CloseAllDatabases();
+        RainfallFilePath = target;
+        return target;
+    }
+    bool execute(const QString& sql) {
+        CloseAllDatabases();
+        kdb::Connection c;
+        return c.Open(RainfallFilePath, DefaultDatabasePwd) == kdb::OpenResult::Ok && c.Execute(sql);
+    }
+    qint64 count(const QString& table) {
+        CloseAllDatabases();
+        kdb::Connection c;
+        if (c.Open(RainfallFilePath, DefaultDatabasePwd) != kdb::OpenResult::Ok) return -1;
+        kdb::Statement s = c.Prepare(QStringLiteral("SELECT count(*) FROM ") + kdb::QuoteIdentifier(table));
+        return s.isValid() && s.step() ? s.integer(0) : -1;
+    }
+    QByteArray fileHash() {
+        CloseAllDatabases();
+        QFile f(RainfallFilePath);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+    }
+    // A new station with the given rows, saved; answers its key.
+    int32_t saveNew(RainfallStation& station) {
+        int32_t number = 0;
+        EXPECT_FALSE(LoadSaveRainfallStation(SaveStationOp, number, station));
+        return number;
+    }
+    static RainfallStation station(const QString& place, std::initializer_list<RainfallRow> rows) {
+        RainfallStation s;
+        InitRainfallStation(s);
+        s.Head.観測場所名 = place;
+        s.Head.水系 = QStringLiteral("信濃川");
+        for (const auto& r : rows) s.Rows.Append(r);
+        return s;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    RecordingUi ui;
+};
+
+TEST_F(RainfallFileTest, SaveKeepsOnlyRowsWithADateInRangeAndRainfall) {
+    RainfallStation s = station(QStringLiteral("赤谷"), {row(DateSerial(2008, 5, 1), 12.5, QStringLiteral("雷雨")),
+                                                       row(DateSerial(2008, 5, 2), 0),
+                                                       row(DateSerial(2008, 5, 3), MissingValue),
+                                                       row(DateSerial(1994, 12, 31), 3.0),
+                                                       row(MissingValue, 4.0),
+                                                       row(DateSerial(2008, 4, 30), 1.5),
+                                                       row(DateSerial(2008, 4, 30), 2.0)});
+    const int32_t number = saveNew(s);
+    EXPECT_GT(number, 0);
+    EXPECT_EQ(s.Head.観測ID, number);
+    EXPECT_EQ(s.Rows.UpperBound(), 7);  // rows not stored stay in the list
+    EXPECT_EQ(count(QStringLiteral("雨量Data")), 3);
+
+    RainfallStation loaded;
+    int32_t key = number;
+    EXPECT_TRUE(LoadSaveRainfallStation(LoadStationOp, key, loaded));
+    EXPECT_EQ(key, number);
+    EXPECT_EQ(loaded.Head, s.Head);
+    ASSERT_EQ(loaded.Rows.UpperBound(), 3);
+    EXPECT_EQ(loaded.Rows[1].観測日時, DateSerial(2008, 4, 30));  // by date; both rows of the day kept
+    EXPECT_EQ(loaded.Rows[2].観測日時, DateSerial(2008, 4, 30));
+    EXPECT_EQ(loaded.Rows[3], (RainfallRow{number, DateSerial(2008, 5, 1), 12.5, QStringLiteral("雷雨")}));
+    EXPECT_EQ(loaded.Rows[0], RainfallRow{});
+}
+
+TEST_F(RainfallFileTest, SavingWithoutQualifyingRowsEmptiesTheStation) {
+    RainfallStation s = station(QStringLiteral("赤谷"), {row(DateSerial(2008, 5, 1), 12.5)});
+    int32_t number = saveNew(s);
+    s.Rows[1].雨量 = 0;
+    LoadSaveRainfallStation(SaveStationOp, number, s);
+    EXPECT_EQ(count(QStringLiteral("雨量Head")), 1);
+    RainfallStation loaded;
+    EXPECT_TRUE(LoadSaveRainfallStation(LoadStationOp, number, loaded));
+    EXPECT_EQ(loaded.Rows.UpperBound(), 0);
+    EXPECT_EQ(loaded.Rows[0].観測日時, MissingValue);
+    EXPECT_EQ(loaded.Rows[0].雨量, MissingValue);
+}
+
+TEST_F(RainfallFileTest, LoadingAMissingStationGivesTheDefaults) {
+    RainfallStation s = station(QStringLiteral("赤谷"), {row(DateSerial(2008, 5, 1), 12.5)});
+    int32_t number = 9;
+    EXPECT_FALSE(LoadSaveRainfallStation(LoadStationOp, number, s));
+    EXPECT_EQ(number, 0);
+    EXPECT_EQ(s.Head, RainfallHead{});
+    EXPECT_EQ(s.Rows.UpperBound(), 0);
+}
+
+TEST_F(RainfallFileTest, StationKeysAreNotCutTo16Bits) {
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO 雨量Head (観測ID, 観測場所名) VALUES (40000, '上流')")));
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO 雨量Data (観測ID, 観測日時, 雨量) VALUES (40000, 39600, 8)")));
+    RainfallStation s;
+    int32_t number = 40000;
+    EXPECT_TRUE(LoadSaveRainfallStation(LoadStationOp, number, s));
+    EXPECT_EQ(number, 40000);
+    EXPECT_EQ(s.Rows.UpperBound(), 1);
+    LoadSaveRainfallStation(SaveStationOp, number, s);
+    EXPECT_EQ(number, 40000);
+    EXPECT_EQ(count(QStringLiteral("雨量Head")), 1);
+}
+
+TEST_F(RainfallFileTest, DeleteAsksAndRemovesTheStationWithItsDays) {
+    RainfallStation kept = station(QStringLiteral("清水"), {row(DateSerial(2008, 5, 1), 1)});
+    const int32_t keptNumber = saveNew(kept);
+    RainfallStation s = station(QStringLiteral("赤谷"), {row(DateSerial(2008, 5, 1), 12.5), row(DateSerial(2008, 5, 2), 3)});
+    int32_t number = saveNew(s);
+    const QByteArray before = fileHash();
+
+    ui.answers = {vbNo};
+    int32_t asked = number;
+    LoadSaveRainfallStation(DeleteStationOp, asked, s);
+    EXPECT_EQ(asked, -1);
+    EXPECT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].title, QStringLiteral("最終確認"));
+    EXPECT_EQ(fileHash(), before);
+
+    ui.answers = {vbYes};
+    LoadSaveRainfallStation(DeleteStationOp, number, s);
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_EQ(count(QStringLiteral("雨量Head")), 1);
+    EXPECT_EQ(count(QStringLiteral("雨量Data")), 1);
+    EntryList<RainfallHead> stations;
+    ASSERT_EQ(ListRainfallStations(stations, 0), 1);
+    EXPECT_EQ(stations[1].観測ID, keptNumber);
+}
+
+TEST_F(RainfallFileTest, ASaveThatFailsLeavesFileAndStationAsTheyWere) {
+    RainfallStation s = station(QStringLiteral("赤谷"), {row(DateSerial(2008, 5, 1), 12.5)});
+    int32_t number = saveNew(s);
+    ASSERT_TRUE(execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON 雨量Data BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    const QByteArray before = fileHash();
+    s.Head.観測場所名 = QStringLiteral("赤谷第二");
+    const RainfallStation edited = s;
+    int32_t newNumber = -1;
+    EXPECT_FALSE(LoadSaveRainfallStation(SaveStationOp, newNumber, s));
+    EXPECT_EQ(newNumber, -1);
+    EXPECT_EQ(s, edited);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("雨量データを保存できませんでした。")});
+    LoadSaveRainfallStation(SaveStationOp, number, s);
+    EXPECT_EQ(fileHash(), before);
+}
+
+TEST_F(RainfallFileTest, ListsStationsByKey) {
+    EntryList<RainfallHead> stations;
+    EXPECT_EQ(ListRainfallStations(stations, 0), 0);
+    EXPECT_EQ(stations.UpperBound(), 0);
+    RainfallStation a = station(QStringLiteral("赤谷"), {}), b = station(QStringLiteral("清水"), {});
+    saveNew(a);
+    saveNew(b);
+    ASSERT_EQ(ListRainfallStations(stations, 1), 2);
+    EXPECT_EQ(stations[1], a.Head);
+    EXPECT_EQ(stations[2], b.Head);
+}
+
+TEST_F(RainfallFileTest, CheckWidensTheDatesOfARainfallFile) {
+    InformationRecord info;
+    ASSERT_TRUE(ReadWriteRainfallInformation(ReadTransfer, info));
+    info.FirstUpdate = DateSerial(1999, 12, 31);
+    info.LastUpdate = DateSerial(2005, 3, 1);
+    ASSERT_TRUE(ReadWriteRainfallInformation(WriteTransfer, info));
+    EXPECT_TRUE(CheckRainfallFile(DateSerial(2003, 1, 1), DateSerial(2004, 6, 30)));
+    CloseAllDatabases();
+    ASSERT_TRUE(ReadWriteRainfallInformation(ReadTransfer, info));
+    EXPECT_EQ(info.FirstUpdate, DateSerial(2003, 1, 1));
+    EXPECT_EQ(info.LastUpdate, DateSerial(2005, 3, 1));
+    EXPECT_TRUE(ui.boxes.isEmpty());
+}
+
+TEST_F(RainfallFileTest, CheckRefusesFilesOfAnotherKindWithoutWriting) {
+    CloseAllDatabases();
+    QFile::remove(path);
+    for (const char* source : {"MeasureKR.DB0", "MasterKR.db0", "RainfallData.DB0"}) {
+        SCOPED_TRACE(source);
+        useCopy(QString::fromUtf8(source));
+        if (QByteArray(source) == "RainfallData.DB0") ASSERT_TRUE(execute(QStringLiteral("DELETE FROM Information")));
+        const QByteArray before = fileHash();
+        ui.boxes.clear();
+        EXPECT_FALSE(CheckRainfallFile(DateSerial(2003, 1, 1), DateSerial(2004, 6, 30)));
+        EXPECT_EQ(ui.texts(), QStringList{BrokenMessage});
+        EXPECT_EQ(fileHash(), before);
+        QFile::remove(RainfallFilePath);
+    }
+}
+
+}  // namespace
