@@ -113,12 +113,16 @@ Statement Connection::Prepare(const QString& sql) {
 }
 
 Statement Connection::Cached(const QString& key, const QString& sql) {
+    return Cached(key, [&sql] { return sql; });
+}
+
+Statement Connection::Cached(const QString& key, const std::function<QString()>& makeSql) {
     if (!db_) {
         fail(QStringLiteral("the connection is not open"));
         return Statement();
     }
     if (sqlite3_stmt* stmt = cache_.value(key)) return Statement::borrowed(stmt);
-    const QByteArray utf8 = TranslateJetSql(sql).toUtf8();
+    const QByteArray utf8 = TranslateJetSql(makeSql()).toUtf8();
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
         fail(QString::fromUtf8(sqlite3_errmsg(db_)));

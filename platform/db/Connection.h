@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QList>
 
+#include <functional>
+
 namespace kdb {
 
 enum class OpenResult {
@@ -48,6 +50,8 @@ public:
     // A statement kept prepared for the life of the connection under key; handed out reset
     // and unbound. Use one cached statement at a time per key.
     Statement Cached(const QString& key, const QString& sql);
+    // The same, building the SQL text only when the key is not cached yet.
+    Statement Cached(const QString& key, const std::function<QString()>& makeSql);
 
     // One level of transaction, as the program uses it.
     bool BeginTrans();

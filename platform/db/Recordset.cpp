@@ -4,9 +4,47 @@
 #include "JetSql.h"
 #include "SqlCipher.h"
 
+#include <memory>
+
 namespace kdb {
 namespace {
+
 const Cell nullCell;
+
+// Row storage comes in chunks of ChunkCells cells. Up to PooledChunksMax freed chunks are kept
+// for reuse: a recordset read right after another one (a save, then a load) then finds its
+// memory ready instead of faulting in fresh pages.
+constexpr size_t ChunkCells = 2048;
+constexpr size_t PooledChunksMax = 512;  // 32 MB
+
+std::vector<void*>& chunkPool() {
+    static std::vector<void*> pool;
+    return pool;
+}
+
+Cell* newChunk() {
+    auto& pool = chunkPool();
+    void* memory;
+    if (pool.empty()) {
+        memory = ::operator new(ChunkCells * sizeof(Cell));
+    } else {
+        memory = pool.back();
+        pool.pop_back();
+    }
+    Cell* cells = static_cast<Cell*>(memory);
+    std::uninitialized_value_construct_n(cells, ChunkCells);
+    return cells;
+}
+
+}  // namespace
+
+void Recordset::ChunkDeleter::operator()(Cell* chunk) const {
+    std::destroy_n(chunk, ChunkCells);
+    auto& pool = chunkPool();
+    if (pool.size() < PooledChunksMax)
+        pool.push_back(chunk);
+    else
+        ::operator delete(chunk);
 }
 
 bool Recordset::Open(Connection& connection, const QString& sql, LockType lock,
@@ -38,7 +76,12 @@ bool Recordset::Open(Connection& connection, const QString& sql, LockType lock,
     for (int i = 0; i < binds.size(); ++i) stmt.bind(i + 1, binds[i]);
 
     const int columns = stmt.columnCount() - skip;
+    if (columns < 1 || size_t(columns) > ChunkCells) {
+        error_ = QStringLiteral("a recordset needs 1 to %1 columns").arg(ChunkCells);
+        return false;
+    }
     fields_.resize(size_t(columns));
+    rowsPerChunk_ = int(ChunkCells / size_t(columns));
     for (int c = 0; c < columns; ++c) {
         FieldInfo& f = fields_[size_t(c)];
         f.name = stmt.columnName(c + skip);
@@ -47,9 +90,8 @@ bool Recordset::Open(Connection& connection, const QString& sql, LockType lock,
         exactFieldIndex_.insert(f.name, c);
     }
     while (stmt.step()) {
-        std::vector<Cell> row(static_cast<size_t>(columns));
-        for (int c = 0; c < columns; ++c) row[size_t(c)] = stmt.cell(c + skip);
-        rows_.push_back(std::move(row));
+        Cell* cells = appendRow();
+        for (int c = 0; c < columns; ++c) cells[c] = stmt.cell(c + skip);
         if (skip) rowIds_.push_back(stmt.integer(0));
     }
     if (!stmt.done()) {
@@ -77,12 +119,28 @@ void Recordset::Close() {
     fieldIndex_.clear();
     exactFieldIndex_.clear();
     rowKeyField_ = -1;
-    rows_.clear();
+    chunks_.clear();
+    rowCount_ = 0;
     rowIds_.clear();
     position_ = 0;
     mode_ = Mode::None;
     pending_.clear();
     changed_.clear();
+    lastChanged_.clear();
+    lastMode_ = Mode::None;
+    lastKey_.clear();
+}
+
+Cell* Recordset::appendRow() {
+    if (rowCount_ % rowsPerChunk_ == 0) chunks_.emplace_back(newChunk());
+    return row(rowCount_++);
+}
+
+void Recordset::removeRow(int index) {
+    const size_t width = fields_.size();
+    for (int r = index; r + 1 < rowCount_; ++r) std::move(row(r + 1), row(r + 1) + width, row(r));
+    std::fill(row(rowCount_ - 1), row(rowCount_ - 1) + width, Cell());
+    if (--rowCount_ % rowsPerChunk_ == 0) chunks_.pop_back();
 }
 
 void Recordset::MoveFirst() {
@@ -92,7 +150,7 @@ void Recordset::MoveFirst() {
 
 void Recordset::MoveLast() {
     if (mode_ != Mode::None) storePending();
-    position_ = rows_.empty() ? 0 : RecordCount() - 1;
+    position_ = rowCount_ == 0 ? 0 : rowCount_ - 1;
 }
 
 void Recordset::MoveNext() {
@@ -113,7 +171,7 @@ int Recordset::FieldIndex(const QString& name) const {
 const Cell& Recordset::Value(int field) const {
     if (field < 0 || field >= FieldCount()) return nullCell;
     if (mode_ != Mode::None) return pending_[size_t(field)];
-    return HasCurrentRow() ? rows_[size_t(position_)][size_t(field)] : nullCell;
+    return HasCurrentRow() ? row(position_)[field] : nullCell;
 }
 
 bool Recordset::canWrite() {
@@ -140,7 +198,7 @@ bool Recordset::SetValue(int field, const Cell& value) {
             return false;
         }
         mode_ = Mode::Editing;
-        pending_ = rows_[size_t(position_)];
+        pending_.assign(row(position_), row(position_) + fields_.size());
         changed_.assign(fields_.size(), 0);
     }
     pending_[size_t(field)] = value;
@@ -178,7 +236,8 @@ QString Recordset::columnSetKey(const char* kind) const {
 bool Recordset::storePending() {
     const Mode mode = mode_;
     if (!canWrite()) return false;
-    std::vector<int> columns;
+    std::vector<int>& columns = columns_;
+    columns.clear();
     for (size_t c = 0; c < changed_.size(); ++c)
         if (changed_[c]) columns.push_back(int(c));
 
@@ -186,26 +245,27 @@ bool Recordset::storePending() {
         CancelUpdate();
         return true;
     }
-    QString sql;
-    const QString key = columnSetKey(mode == Mode::Adding ? "insert" : "update");
-    if (mode == Mode::Adding) {
-        if (columns.empty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteIdentifier(table_));
-        } else {
-            QStringList names, marks;
-            for (int c : columns) {
-                names << QuoteIdentifier(fields_[size_t(c)].name);
-                marks << QStringLiteral("?");
-            }
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(QuoteIdentifier(table_), names.join(u','), marks.join(u','));
-        }
-    } else {
-        QStringList sets;
-        for (int c : columns) sets << QuoteIdentifier(fields_[size_t(c)].name) + QStringLiteral("=?");
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_=?").arg(QuoteIdentifier(table_), sets.join(u','));
+    if (mode != lastMode_ || changed_ != lastChanged_) {
+        lastKey_ = columnSetKey(mode == Mode::Adding ? "insert" : "update");
+        lastMode_ = mode;
+        lastChanged_ = changed_;
     }
-    Statement stmt = connection_->Cached(key, sql);
+    const QString& key = lastKey_;
+    auto makeSql = [&] {
+        QStringList names, marks;
+        for (int c : columns) {
+            names << QuoteIdentifier(fields_[size_t(c)].name);
+            marks << QStringLiteral("?");
+        }
+        if (mode == Mode::Editing) {
+            for (QString& name : names) name += QStringLiteral("=?");
+            return QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_=?").arg(QuoteIdentifier(table_), names.join(u','));
+        }
+        if (columns.empty()) return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteIdentifier(table_));
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(QuoteIdentifier(table_), names.join(u','), marks.join(u','));
+    };
+    Statement stmt = connection_->Cached(key, makeSql);
     if (!stmt.isValid()) {
         error_ = connection_->LastError();
         return false;
@@ -220,11 +280,11 @@ bool Recordset::storePending() {
     if (mode == Mode::Adding) {
         const qint64 rowId = sqlite3_last_insert_rowid(connection_->handle());
         if (rowKeyField_ >= 0) pending_[size_t(rowKeyField_)] = rowId;
-        rows_.push_back(std::move(pending_));
+        std::move(pending_.begin(), pending_.end(), appendRow());
         rowIds_.push_back(rowId);
-        position_ = RecordCount() - 1;
+        position_ = rowCount_ - 1;
     } else {
-        rows_[size_t(position_)] = std::move(pending_);
+        std::move(pending_.begin(), pending_.end(), row(position_));
     }
     CancelUpdate();
     return true;
@@ -252,7 +312,7 @@ bool Recordset::Delete() {
         return false;
     }
     CancelUpdate();
-    rows_.erase(rows_.begin() + position_);
+    removeRow(position_);
     rowIds_.erase(rowIds_.begin() + position_);
     return true;
 }
@@ -273,13 +333,13 @@ bool Recordset::FindRecord(const QString& criteria) {
         }
         columns.push_back(index);
     }
-    if (rows_.empty()) return false;
+    if (rowCount_ == 0) return false;
     MoveFirst();
     for (; position_ < RecordCount(); ++position_) {
-        const auto& row = rows_[size_t(position_)];
+        const Cell* cells = row(position_);
         bool all = true;
         for (size_t t = 0; t < columns.size() && all; ++t)
-            all = CellMatches(row[size_t(columns[t])], terms[qsizetype(t)]);
+            all = CellMatches(cells[columns[t]], terms[qsizetype(t)]);
         if (all) return true;
     }
     return false;

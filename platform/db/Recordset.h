@@ -11,9 +11,12 @@
 //
 // A DELETE text (Jet "DELETE * FROM" included) given to Open() is run and leaves the
 // recordset closed: Open() then answers false, and LastError() is empty when it ran.
+//
+// Like the connections, recordsets are used from one thread only.
 
 #include "Connection.h"
 
+#include <memory>
 #include <vector>
 
 namespace kdb {
@@ -36,13 +39,13 @@ public:
     const QString& Table() const { return table_; }  // empty when not updatable
     const QString& LastError() const { return error_; }
 
-    int RecordCount() const { return int(rows_.size()); }
+    int RecordCount() const { return rowCount_; }
     void MoveFirst();
     void MoveLast();
     void MoveNext();
     void MovePrevious();
     bool Eof() const { return position_ >= RecordCount(); }  // past the last row (or no rows)
-    bool Bof() const { return position_ < 0 || rows_.empty(); }
+    bool Bof() const { return position_ < 0 || rowCount_ == 0; }
     int Position() const { return position_; }  // 0-based
     bool HasCurrentRow() const { return position_ >= 0 && position_ < RecordCount(); }
 
@@ -75,6 +78,9 @@ private:
     bool canWrite();
     bool storePending();
     QString columnSetKey(const char* kind) const;
+    Cell* row(int index) const {
+        return chunks_[size_t(index / rowsPerChunk_)].get() + size_t(index % rowsPerChunk_) * fields_.size();
+    }
 
     Connection* connection_ = nullptr;
     quint64 generation_ = 0;
@@ -86,12 +92,28 @@ private:
     QHash<QString, int> fieldIndex_;       // case-folded names
     QHash<QString, int> exactFieldIndex_;  // names as the engine gives them (the fast path)
     int rowKeyField_ = -1;
-    std::vector<std::vector<Cell>> rows_;
+    // Rows in chunks of equal size, FieldCount() cells per row: few allocations for thousands
+    // of rows, no row moves when more are added, and freed chunks are reused by the next
+    // recordset instead of fresh memory.
+    struct ChunkDeleter {
+        void operator()(Cell* chunk) const;
+    };
+    std::vector<std::unique_ptr<Cell, ChunkDeleter>> chunks_;
+    int rowsPerChunk_ = 1;
+    int rowCount_ = 0;
+    Cell* appendRow();
+    void removeRow(int index);
     std::vector<qint64> rowIds_;
     int position_ = 0;
     Mode mode_ = Mode::None;
     std::vector<Cell> pending_;
     std::vector<char> changed_;
+    // The statement key of the last stored column set, so a run of rows with the same
+    // columns builds no new key.
+    std::vector<char> lastChanged_;
+    Mode lastMode_ = Mode::None;
+    QString lastKey_;
+    std::vector<int> columns_;
 };
 
 }  // namespace kdb

@@ -89,8 +89,9 @@ TEST_F(MasterFileTest, AFileOfAnotherKindIsRefusedAndLeftUnwritten) {
                                                  {QStringLiteral("LastUpdate"), kdb::ColumnType::Date}}}});
         kdb::Connection c;
         EXPECT_EQ(c.Open(path, DefaultDatabasePwd), kdb::OpenResult::Ok);
-        if (row)
+        if (row) {
             EXPECT_TRUE(c.Execute(QStringLiteral("INSERT INTO Information VALUES (?1, 106, 36000, 36000)"), {type}));
+        }
         return path;
     };
     const QString cases[] = {
