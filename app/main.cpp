@@ -1,7 +1,9 @@
+#include "MainModule.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrune"));
-    return 0;
+    return Main();
 }

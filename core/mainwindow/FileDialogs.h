@@ -1,0 +1,28 @@
+#pragma once
+// The file dialogs of the main window's File menu. Filters are written the classic way
+// ("description|pattern|description|pattern"); matching ignores case, as the patterns do on
+// the platform the files come from.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+struct FileDialogRequest {
+    QString title;
+    QString filter;      // "歪み観測ファイル(*.DKR)|*.DKR|すべてのﾌｧｲﾙ (*.*)|*.*"
+    QString presetName;  // a file name, or a folder followed by a wildcard pattern
+    bool save = false;           // a save dialog (never asks before overwriting: the caller decides)
+    bool fileMustExist = false;  // an open dialog that accepts only existing files
+};
+
+// Answers the chosen name, or an empty text when the user cancelled.
+using FileDialogRunner = std::function<QString(QWidget* owner, const FileDialogRequest& request)>;
+
+// Tests install a runner of their own; null brings back the Qt dialog.
+void SetFileDialogRunner(FileDialogRunner runner);
+QString RunFileDialog(QWidget* owner, const FileDialogRequest& request);
+
+// The classic filter as Qt name filters: each description with its patterns in both cases.
+QStringList QtNameFilters(const QString& classicFilter);

@@ -1,0 +1,44 @@
+#include "FilePaths.h"
+
+#include "DataBase01.h"
+#include "ProgramFolders.h"
+#include "ProgramSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString DefaultMasterFilePath() { return WritableFilesFolder() + QStringLiteral("/MasterKR.MKR"); }
+
+void ChangeMasterFilePath(const QString& path) {
+    CloseConnection(MasterConnection);
+    MasterFilePath = path;
+}
+
+void ChangeRainfallFilePath(const QString& path) {
+    CloseConnection(RainfallConnection);
+    RainfallFilePath = path;
+}
+
+void ChangeCurrentDataFilePath(const QString& path) {
+    CloseConnection(DataConnection);
+    CurrentDataFilePath = path;
+}
+
+bool CopyTemplateFile(const QString& source, const QString& target, QString* reason) {
+    auto fail = [&](const QString& why) {
+        if (reason) *reason = why;
+        return false;
+    };
+    if (!QFileInfo(source).isFile()) return fail(QStringLiteral("ひな形ファイル[%1]が有りません。").arg(source));
+    if (QFileInfo::exists(target)) return fail(QStringLiteral("[%1]は既に有ります。").arg(target));
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return fail(QStringLiteral("フォルダ[%1]が有りません。").arg(QDir::toNativeSeparators(folder)));
+    QFile file(source);
+    if (!file.copy(target))
+        return fail(QStringLiteral("[%1]へ書き込めません。(%2)").arg(target, file.errorString()));
+    QFile copy(target);
+    copy.setPermissions(copy.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    return true;
+}

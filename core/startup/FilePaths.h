@@ -1,0 +1,16 @@
+#pragma once
+// The current file of each kind and its connection move together: changing a path closes that
+// kind's connection, so nothing reads the previous file through a connection left open.
+
+#include <QString>
+
+// The default master file: "MasterKR.MKR" in the folder for files written beside the program.
+QString DefaultMasterFilePath();
+
+void ChangeMasterFilePath(const QString& path);
+void ChangeRainfallFilePath(const QString& path);
+void ChangeCurrentDataFilePath(const QString& path);
+
+// Copies a template (or sample) file to target, which must not exist yet; the copy is left
+// writable by its owner. On failure target is untouched and reason (when given) says why.
+bool CopyTemplateFile(const QString& source, const QString& target, QString* reason = nullptr);

@@ -1,0 +1,35 @@
+#pragma once
+// The wait-message window "しばらくお待ちください！": created once at start-up, parked above the
+// screen, and brought down while a print job runs.
+
+#include "WaitMessage.h"
+
+#include <QWidget>
+#include <memory>
+
+class QTimer;
+
+namespace Ui {
+class frmMessage;
+}
+
+class frmMessage : public QWidget, public WaitMessageView {
+public:
+    explicit frmMessage(QWidget* parent = nullptr);
+    ~frmMessage() override;
+
+    // Remembers the window's top edge and parks the window just above the screen.
+    void Init();
+    // True moves the window to the remembered top edge, false parks it above the screen again;
+    // the window is then repainted.
+    void 表示(bool visible) override;
+
+    int rememberedTop() const { return m_top; }
+    QTimer* Timer1() const { return m_timer; }
+    const Ui::frmMessage& ui() const { return *m_ui; }
+
+private:
+    std::unique_ptr<Ui::frmMessage> m_ui;
+    QTimer* m_timer;
+    int m_top = 0;
+};
