@@ -138,6 +138,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
                                         : Qt::AscendingOrder;
         sortByColumn(c, order);
     });
+    // A click on the title row sorts at most; it never moves the cursor.
+    horizontalHeader()->disconnect(SIGNAL(sectionPressed(int)), this);
+    horizontalHeader()->disconnect(SIGNAL(sectionEntered(int)), this);
     setRangeSelection(false);
 }
 

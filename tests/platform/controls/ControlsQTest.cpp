@@ -76,6 +76,11 @@ void ControlsQTest::gridCurrentCellFollowsTheUser()
     QCOMPARE(grid.row(), 3);
     QCOMPARE(grid.col(), 2);
     QCOMPARE(grid.mouseRow(), 3);
+    grid.setRangeSelection(true);
+    QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(grid.horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+    QCOMPARE(grid.row(), 3); // a title click leaves the cursor alone
+    QCOMPARE(grid.col(), 2);
     grid.setRow(1);
     QCOMPARE(grid.currentRow(), 0);
     QCOMPARE(grid.text(), QString());
