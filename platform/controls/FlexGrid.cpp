@@ -477,6 +477,7 @@ void FlexGrid::setBackColor(int rgb)
     QPalette p = palette();
     p.setColor(QPalette::Base, ColorFromRgb(rgb));
     setPalette(p);
+    setRangeSelection(m_rangeSelection); // the input-mode highlight follows the background
 }
 
 bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
@@ -531,6 +532,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
 
 void FlexGrid::setRangeSelection(bool on)
 {
+    m_rangeSelection = on;
     setSelectionMode(on ? QAbstractItemView::ContiguousSelection : QAbstractItemView::SingleSelection);
     QPalette p = palette();
     const QPalette standard = QApplication::palette(this);

@@ -145,6 +145,7 @@ private:
     QPoint m_mousePos;
     bool m_editable = false;
     bool m_sortOnHeaderClick = false;
+    bool m_rangeSelection = false;
     bool m_syncing = false;
     Qt::SortOrder m_lastOrder = Qt::DescendingOrder;
     int m_lastSortCol = -1;
