@@ -128,6 +128,7 @@ void ClassCrDraw::OutTextBox(int32_t x, int32_t y, int32_t width, int32_t height
 
 void ClassCrDraw::drTextH(double vX, double vY, const QString& vStr, int32_t vAlignX,
                           int32_t vAlignY, double vGap, int32_t vColor) {
+    if (IsMissing(vX) || IsMissing(vY)) return;
     const int b = AnsiByteLength(vStr);
     const double fw = m_fontWidth;
     const double length = ((b - 1) * vGap + b * fw) / 2;
@@ -141,6 +142,8 @@ void ClassCrDraw::drTextH(double vX, double vY, const QString& vStr, int32_t vAl
 
 void ClassCrDraw::drTextV(double vX, double vY, const QString& vStr, int32_t vAlignX,
                           int32_t vAlignY, double vGap, int32_t vColor) {
+    // A missing point draws nothing, also for the characters placed off the column's x.
+    if (IsMissing(vX) || IsMissing(vY)) return;
     const QStringList chars = characters(vStr);
     const int n = int(chars.size());
     const double fw = m_fontWidth;
@@ -167,6 +170,7 @@ void ClassCrDraw::drTextV(double vX, double vY, const QString& vStr, int32_t vAl
 
 void ClassCrDraw::drTextA000(double vX, double vY, const QString& vStr, double vAngle,
                              int32_t vColor) {
+    if (IsMissing(vX) || IsMissing(vY)) return;
     const double a = reducedAngle(vAngle);
     ApplyLineColor(vColor);
     if (m_usesControl) {
@@ -180,6 +184,7 @@ void ClassCrDraw::drTextA000(double vX, double vY, const QString& vStr, double v
 
 void ClassCrDraw::drTextA(double vX, double vY, const QString& vStr, double vAngle,
                           int32_t vColor) {
+    if (IsMissing(vX) || IsMissing(vY)) return;
     const double a = reducedAngle(vAngle);
     ApplyLineColor(vColor);
     if (!m_usesControl) {
