@@ -1,0 +1,60 @@
+#pragma once
+// A private world for start-up tests: a temporary program folder holding copies of the built
+// templates, samples and help, a home whose Documents is the personal folder, a settings store
+// and a runtime folder for the instance lock. The environment is restored afterwards.
+
+#include "DataBase01.h"
+#include "ProgramSettings.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QPair>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class ProgramFolderFixture {
+public:
+    ProgramFolderFixture() {
+        QVERIFY(root.isValid());
+        for (const char* folder : {"program", "home", "config", "run"}) QDir(root.path()).mkpath(folder);
+        QFile::setPermissions(path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        setEnv("HOME", path("home"));
+        setEnv("XDG_CONFIG_HOME", path("config"));
+        setEnv("XDG_RUNTIME_DIR", path("run"));
+        const QString built = QString::fromLocal8Bit(qgetenv("KES_PROGRAM_DIR"));
+        for (const char* name : {"MasterKR.db0", "MeasureKR.DB0", "RainfallData.DB0", "SampleAme.AME",
+                                 "SampleHizumi.DKR", "Kestrune.chm", "Kestrune.qch"}) {
+            const QString file = QString::fromLatin1(name);
+            QVERIFY2(QFile::copy(built + u'/' + file, programFolder() + u'/' + file), name);
+        }
+        resetProgramState();
+    }
+    ~ProgramFolderFixture() {
+        CloseAllDatabases();
+        resetProgramState();
+        for (auto it = saved.crbegin(); it != saved.crend(); ++it) qputenv(it->first.constData(), it->second);
+    }
+
+    QString path(const QString& relative) const { return root.path() + u'/' + relative; }
+    QString programFolder() const { return path(QStringLiteral("program")); }
+    QString documents() const { return path(QStringLiteral("home/Documents")); }
+    QString sampleFolder() const { return documents() + QStringLiteral("/Data_Kestrune"); }
+    QString settingsFolder() const { return path(QStringLiteral("config")); }
+
+    static void resetProgramState() {
+        MasterFilePath.clear();
+        RainfallFilePath.clear();
+        CurrentDataFilePath.clear();
+    }
+
+    QTemporaryDir root;
+
+private:
+    void setEnv(const char* name, const QString& value) {
+        saved.append({QByteArray(name), qgetenv(name)});
+        qputenv(name, value.toLocal8Bit());
+    }
+    QList<QPair<QByteArray, QByteArray>> saved;
+};

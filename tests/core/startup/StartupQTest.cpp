@@ -1,0 +1,218 @@
+// Start-up on a private program folder, personal folder and settings store: the first start,
+// the files that are missing or of the wrong kind, the second instance and the splash wait.
+
+#include "DataBaseAccessRainfall.h"
+#include "GraphTypeNames.h"
+#include "InformationRecords.h"
+#include "Initialize01.h"
+#include "InstanceLock.h"
+#include "MainModule.h"
+#include "ProgramFolderFixture.h"
+#include "ProgramFolders.h"
+#include "ProgramSettings.h"
+#include "RecordingUi.h"
+#include "RegSub.h"
+#include "WaitMessage.h"
+#include "frmMain.h"
+#include "frmMessage.h"
+
+#include <QFileInfo>
+#include <QtTest>
+#include <array>
+#include <vector>
+
+namespace {
+const QString Settings = QStringLiteral("Settings");
+
+void presetSetting(const QString& name, const QString& value) {
+    QVERIFY(SaveRegistryString(ApplicationTitle, Settings, name, value));
+}
+QString storedSetting(const QString& name) { return GetRegistryString(ApplicationTitle, Settings, name, QString()); }
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartMakesMasterAndUsesCheckedSamples() {
+        ProgramFolderFixture world;
+        RecordingUi ui;
+        QVERIFY(InitializeApplication(world.programFolder()));
+
+        QCOMPARE(ui.texts(), QStringList());
+        QCOMPARE(ProgramFolder, world.programFolder());
+        QCOMPARE(PersonalFolder, world.documents());
+        QCOMPARE(HelpFile, world.programFolder() + QStringLiteral("/Kestrune.chm"));
+        QCOMPARE(MasterFilePath, world.programFolder() + QStringLiteral("/MasterKR.MKR"));
+        QVERIFY(QFileInfo(MasterFilePath).isFile());
+        QCOMPARE(RainfallFilePath, world.sampleFolder() + QStringLiteral("/SampleAme.AME"));
+        QCOMPARE(CurrentDataFilePath, world.sampleFolder() + QStringLiteral("/SampleHizumi.DKR"));
+        QVERIFY(QFileInfo(RainfallFilePath).isFile());
+        QVERIFY(QFileInfo(CurrentDataFilePath).isFile());
+        QCOMPARE(DataInformation.DataBaseType, DataFileType);
+        QCOMPARE(RainfallInformation.DataBaseType, RainfallFileType);
+        QCOMPARE(GraphTypeNames[0], QStringLiteral(" ------ "));
+        QCOMPARE(GraphTypeNames[6], QStringLiteral("変動方向図"));
+        QVERIFY(!MasterConnection.IsOpen() && !DataConnection.IsOpen() && !RainfallConnection.IsOpen());
+
+        // The store holds the digit defaults from the first start on, but no path yet.
+        QCOMPARE(storedSetting(QStringLiteral("小数桁数_入力")), QStringLiteral("2"));
+        QCOMPARE(storedSetting(QStringLiteral("小数桁数_計算")), QStringLiteral("3"));
+        QCOMPARE(storedSetting(QStringLiteral("マスタートデータファイル")), QString());
+        QCOMPARE(storedSetting(QStringLiteral("カレントデータファイル")), QString());
+    }
+
+    void missingMasterAndTemplateEndsTheProgram() {
+        ProgramFolderFixture world;
+        QVERIFY(QFile::remove(world.programFolder() + QStringLiteral("/MasterKR.db0")));
+        RecordingUi ui;
+        QVERIFY(!InitializeApplication(world.programFolder()));
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("マスターデータファイルが有りません。")});
+        QCOMPARE(ui.boxes[0].style, int(vbCritical));
+        QCOMPARE(ui.boxes[0].title, ApplicationTitle);
+    }
+
+    void masterOfAnotherKindEndsAndResetsTheSetting() {
+        ProgramFolderFixture world;
+        const QString wrongMaster = world.path(QStringLiteral("Wrong.MKR"));
+        QVERIFY(QFile::copy(world.programFolder() + QStringLiteral("/SampleHizumi.DKR"), wrongMaster));
+        presetSetting(QStringLiteral("マスタートデータファイル"), wrongMaster);
+        RecordingUi ui;
+        QVERIFY(!InitializeApplication(world.programFolder()));
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("マスターデータファイルが壊れています。")});
+        QCOMPARE(storedSetting(QStringLiteral("マスタートデータファイル")),
+                 world.programFolder() + QStringLiteral("/MasterKR.MKR"));
+        QVERIFY(!QFileInfo::exists(world.sampleFolder()));
+    }
+
+    void missingDataFileFallsBackToTheSample() {
+        ProgramFolderFixture world;
+        const QString gone = world.path(QStringLiteral("Gone.DKR"));
+        presetSetting(QStringLiteral("カレントデータファイル"), gone);
+        RecordingUi ui;
+        QVERIFY(InitializeApplication(world.programFolder()));
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("観測データ[") + gone + QStringLiteral("]データが有りません")});
+        QCOMPARE(ui.boxes[0].style, int(vbOKOnly));
+        QCOMPARE(CurrentDataFilePath, world.sampleFolder() + QStringLiteral("/SampleHizumi.DKR"));
+    }
+
+    void rainfallFileOfAnotherKindIsRefused() {
+        ProgramFolderFixture world;
+        const QString wrong = world.path(QStringLiteral("Wrong.AME"));
+        QVERIFY(QFile::copy(world.programFolder() + QStringLiteral("/SampleHizumi.DKR"), wrong));
+        presetSetting(QStringLiteral("雨量データファイル"), wrong);
+        RecordingUi ui;
+        QVERIFY(InitializeApplication(world.programFolder()));
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("雨量データファイルが壊れています。")});
+        QCOMPARE(RainfallFilePath, world.sampleFolder() + QStringLiteral("/SampleAme.AME"));
+        QVERIFY(!RainfallConnection.IsOpen());
+    }
+
+    void sampleAlreadyInDocumentsIsUsedWithoutCheck() {
+        ProgramFolderFixture world;
+        QDir().mkpath(world.sampleFolder());
+        // Not a database at all: a copy already there is taken as it is.
+        QFile changed(world.sampleFolder() + QStringLiteral("/SampleAme.AME"));
+        QVERIFY(changed.open(QIODevice::WriteOnly));
+        changed.write("changed by the user");
+        changed.close();
+        RecordingUi ui;
+        QVERIFY(InitializeApplication(world.programFolder()));
+        QCOMPARE(ui.texts(), QStringList());
+        QCOMPARE(RainfallFilePath, changed.fileName());
+    }
+
+    void secondInstanceIsRefusedBeforeTouchingAnyFile() {
+        ProgramFolderFixture world;
+        SingleInstanceLock first;
+        QVERIFY(first.tryAcquire());
+        SingleInstanceLock second;
+        RecordingUi ui;
+        QVERIFY(!StartProgram(second, TimeOfDaySeconds(), 0, world.programFolder()));
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("すでにこのプログラムは起動しています！")});
+        QCOMPARE(ui.boxes[0].title, QStringLiteral("起動エラー"));
+        QCOMPARE(ui.boxes[0].style, int(vbExclamation));
+        QCOMPARE(QDir(world.settingsFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        QVERIFY(!QFileInfo::exists(world.programFolder() + QStringLiteral("/MasterKR.MKR")));
+        QVERIFY(!QFileInfo::exists(world.documents()));
+    }
+
+    void lockLeftByACrashedInstanceIsTakenOver() {
+        ProgramFolderFixture world;
+        QFile stale(SingleInstanceLock::DefaultPath());
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("2147480000\nKestrune\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        stale.close();
+        SingleInstanceLock lock;
+        QVERIFY(lock.tryAcquire());
+    }
+
+    void startProgramShowsTheMainWindowAndParksTheWaitMessage() {
+        ProgramFolderFixture world;
+        RecordingUi ui;
+        SingleInstanceLock lock;
+        std::unique_ptr<frmMain> main = StartProgram(lock, TimeOfDaySeconds(), 0.05, world.programFolder());
+        QVERIFY(main);
+        QVERIFY(main->isVisible());
+        auto* message = dynamic_cast<frmMessage*>(WaitMessageWindow);
+        QVERIFY(message);
+        QCOMPARE(message->y(), -message->height());
+        QVERIFY(!message->Timer1()->isActive());
+        message->表示(true);
+        QCOMPARE(message->y(), message->rememberedTop());
+        message->表示(false);
+        QCOMPARE(message->y(), -message->height());
+        main->close();
+        QVERIFY(WaitMessageWindow == nullptr);
+    }
+
+    void splashWaitEndsAfterTwoSecondsOrAtMidnight_data() {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("now");
+        QTest::addColumn<bool>("over");
+        QTest::newRow("just started") << 3600.0 << 3600.5 << false;
+        QTest::newRow("two seconds passed") << 3600.0 << 3602.0 << true;
+        QTest::newRow("started 23:59:59, before midnight") << 86399.0 << 86399.9 << false;
+        QTest::newRow("started 23:59:59, after midnight") << 86399.0 << 0.2 << true;
+        QTest::newRow("clock set back a little") << 3600.0 << 3550.0 << false;
+    }
+    void splashWaitEndsAfterTwoSecondsOrAtMidnight() {
+        QFETCH(double, start);
+        QFETCH(double, now);
+        QFETCH(bool, over);
+        QCOMPARE(SplashWaitOver(start, now), over);
+    }
+
+    void fileExistsRefusesWildcardsFoldersAndHiddenFiles() {
+        QTemporaryDir dir;
+        for (const char* name : {"plain.DKR", ".hidden.DKR"}) {
+            QFile f(dir.path() + u'/' + QLatin1String(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(FileExists(dir.path() + QStringLiteral("/plain.DKR")));
+        QVERIFY(!FileExists(dir.path() + QStringLiteral("/.hidden.DKR")));
+        QVERIFY(!FileExists(dir.path() + QStringLiteral("/*.DKR")));
+        QVERIFY(!FileExists(dir.path() + QStringLiteral("/plain.DK?")));
+        QVERIFY(!FileExists(dir.path()));
+        QVERIFY(!FileExists(QString()));
+        QVERIFY(!FileExists(dir.path() + QStringLiteral("/missing.DKR")));
+    }
+
+    void smallHelpers() {
+        QCOMPARE(TrimAtNul(QStringLiteral("abc") + QChar(0) + QStringLiteral("def")), QStringLiteral("abc"));
+        QCOMPARE(TrimAtNul(QStringLiteral("abc")), QString());
+
+        std::vector<std::vector<std::array<double, 2>>> cube(2, std::vector<std::array<double, 2>>(3, {1.0, 2.0}));
+        FillMissing(cube, 4);
+        QCOMPARE(cube[1][2][1], 2.0);
+        FillMissing(cube, 3);
+        for (const auto& plane : cube)
+            for (const auto& row : plane)
+                for (double v : row) QVERIFY(IsMissing(v));
+        std::vector<double> line{1, 2};
+        FillMissing(line, 1);
+        QVERIFY(IsMissing(line[0]) && IsMissing(line[1]));
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupQTest.moc"
