@@ -96,17 +96,21 @@ void ClassCrDraw::wArc(const CPoint& vP, double vR, double vAngleS, double vAngl
     const CPoint c = ConvertPoint(vP);
     const CPoint q(c.x + m_offsetX, c.y + m_offsetY);
     if (m_usesControl && m_outType == OutTypePdf) {
-        while (vAngleS > vAngleE) vAngleE += 360;
+        // The end moves up by whole turns until it is not below the start (in one step, so
+        // that far-apart angles cannot keep the loop of single turns running forever).
+        if (vAngleS > vAngleE) vAngleE += 360 * std::ceil((vAngleS - vAngleE) / 360);
         const double s = Runtime::RoundHalfEven(-vAngleS * 100) / 100 * Pi / 180;
         const double e = Runtime::RoundHalfEven(-vAngleE * 100) / 100 * Pi / 180;
         const double step = ArcStep(vR, 0);
+        // The angles s, s - step, s - 2 step, ... while not below e - step / 2, counted by
+        // index so that the chain always ends.
+        const double points = std::floor((s - e + step / 2) / step) + 1;
         CPoint previous;
-        bool first = true;
-        for (double theta = s; theta >= e - step / 2; theta -= step) {
+        for (double i = 0; i < points; ++i) {
+            const double theta = s - i * step;
             const CPoint point(c.x + vR * std::cos(theta), c.y - vR * std::sin(theta));
-            if (!first) wLine0(previous, point);
+            if (i > 0) wLine0(previous, point);
             previous = point;
-            first = false;
         }
     } else if (m_usesControl) {
         ReportForm& f = form();
@@ -115,8 +119,8 @@ void ClassCrDraw::wArc(const CPoint& vP, double vR, double vAngleS, double vAngl
               round32(vR * 100), round32(-vAngleS * 100), round32(-vAngleE * 100));
         f.setFrame(0);
     } else {
-        double sweep = vAngleE - vAngleS + 720;
-        while (sweep > 360) sweep -= 360;
+        double sweep = vAngleE - vAngleS + 720;  // reduced by whole turns to 0 < sweep <= 360
+        if (sweep > 360) sweep -= 360 * std::ceil((sweep - 360) / 360);
         cad().AddArc(q.x * 100, q.y * 100, vR * 100, vAngleS, sweep);
     }
 }

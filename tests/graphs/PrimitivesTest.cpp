@@ -105,9 +105,16 @@ TEST_F(Primitives, ArcsOnEachBackEnd) {
     cad.drArc(100, 100, 10, 30, 30);
     cad.drArc(100, 100, 10, 30, 20);
     cad.drArc(100, 100, 10, 0, 90);
+    cad.drArc(100, 100, 10, -700, 20);
     EXPECT_EQ(cadLog->calls, (QStringList{"AddArc(10000,10000,1000,30,360)",
                                           "AddArc(10000,10000,1000,30,350)",
-                                          "AddArc(10000,10000,1000,0,90)"}));
+                                          "AddArc(10000,10000,1000,0,90)",
+                                          "AddArc(10000,10000,1000,-700,360)"}));
+    // Angles far apart end at once instead of turning one turn at a time forever.
+    cad.drArc(100, 100, 10, 0, 1e20);
+    ClassCrDraw pdf;
+    openPage(pdf, control, OutTypePdf);
+    pdf.drArc(100, 100, 10, 1e20, 0);
 }
 
 TEST_F(Primitives, PdfArcsAreChainsOfSegments) {
