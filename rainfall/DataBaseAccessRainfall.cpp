@@ -152,7 +152,7 @@ bool saveStation(int32_t& stationNo, RainfallStation& station) {
     if (OpenRainfallConnection() && RainfallConnection.BeginTrans()) {
         saved = writeStation(stationNo, working) && RainfallConnection.CommitTrans();
         if (!saved) {
-            qWarning().noquote() << "rainfall station save failed:" << RainfallConnection.LastError();
+            qWarning().noquote() << "rainfall station save failed and was rolled back" << RainfallConnection.LastError();
             RainfallConnection.RollbackTrans();
         }
     }

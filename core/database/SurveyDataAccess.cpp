@@ -230,7 +230,7 @@ bool deleteSurvey(int32_t kind, int32_t id) {
         deleteRows([&](kdb::Recordset& r) { return OpenSurveyHeadTable(r, DeleteRows, id); }) &&
         DataConnection.CommitTrans();
     if (!deleted) {
-        qWarning().noquote() << "survey delete failed:" << DataConnection.LastError();
+        qWarning().noquote() << "survey delete failed and was rolled back" << DataConnection.LastError();
         DataConnection.RollbackTrans();
     }
     return deleted;
@@ -257,7 +257,7 @@ bool SaveSurvey(int32_t kind, int32_t& id, SurveyRecord& survey) {
             saved = false;
         }
         if (!saved) {
-            qWarning().noquote() << "survey save failed:" << DataConnection.LastError();
+            qWarning().noquote() << "survey save failed and was rolled back" << DataConnection.LastError();
             DataConnection.RollbackTrans();
         }
     }

@@ -4,6 +4,8 @@
 #include "DataBaseAccessDataKR.h"
 #include "UiServices.h"
 
+#include <array>
+
 using kdb::LockType;
 
 namespace {
@@ -46,13 +48,33 @@ bool storeRow(kdb::Recordset& recordset, int mode, const QString& keyColumn, Key
 
 bool storeRow(kdb::Recordset& recordset, int mode) { return storeRow<int32_t>(recordset, mode, QString(), nullptr); }
 
-void transferStyle(kdb::Recordset& rs, int mode, LineStyle& line, MarkStyle& mark, const QString& suffix) {
-    TransferField(mode, rs, QStringLiteral("LineType") + suffix, line.LineType, false);
-    TransferField(mode, rs, QStringLiteral("LineWidth") + suffix, line.LineWidth, false);
-    TransferField(mode, rs, QStringLiteral("LineColor") + suffix, line.LineColor, false);
-    TransferField(mode, rs, QStringLiteral("MarkChar") + suffix, mark.MarkChar, false);
-    TransferField(mode, rs, QStringLiteral("MarkSize") + suffix, mark.MarkSize, false);
-    TransferField(mode, rs, QStringLiteral("MarkColor") + suffix, mark.MarkColor, false);
+// The six style columns of a measurement or graph line (suffix 0) or of one component of a
+// depth row (suffixes 1 to 3), named once.
+struct StyleColumns {
+    QString lineType, lineWidth, lineColor, markChar, markSize, markColor;
+};
+
+const StyleColumns& styleColumns(int suffix) {
+    static const std::array<StyleColumns, 4> names = [] {
+        std::array<StyleColumns, 4> all;
+        for (int k = 0; k < 4; ++k) {
+            const QString s = k == 0 ? QString() : QString::number(k);
+            all[k] = {QStringLiteral("LineType") + s, QStringLiteral("LineWidth") + s, QStringLiteral("LineColor") + s,
+                      QStringLiteral("MarkChar") + s, QStringLiteral("MarkSize") + s, QStringLiteral("MarkColor") + s};
+        }
+        return all;
+    }();
+    return names[std::size_t(suffix)];
+}
+
+void transferStyle(kdb::Recordset& rs, int mode, LineStyle& line, MarkStyle& mark, int suffix) {
+    const StyleColumns& c = styleColumns(suffix);
+    TransferField(mode, rs, c.lineType, line.LineType, false);
+    TransferField(mode, rs, c.lineWidth, line.LineWidth, false);
+    TransferField(mode, rs, c.lineColor, line.LineColor, false);
+    TransferField(mode, rs, c.markChar, mark.MarkChar, false);
+    TransferField(mode, rs, c.markSize, mark.MarkSize, false);
+    TransferField(mode, rs, c.markColor, mark.MarkColor, false);
 }
 
 void transferAxis(kdb::Recordset& rs, int mode, AxisSetting& axis, const QString& prefix) {
@@ -145,7 +167,7 @@ bool TransferMeasurementFields(kdb::Recordset& rs, int mode, MeasurementRecord& 
     TransferField(mode, rs, QStringLiteral("孔内水位"), m.孔内水位, false);
     TransferField(mode, rs, QStringLiteral("初期値測定日時"), m.初期値測定日時, false);
     TransferField(mode, rs, QStringLiteral("備考"), m.備考, false);
-    transferStyle(rs, mode, m.Line, m.Mark, QString());
+    transferStyle(rs, mode, m.Line, m.Mark, 0);
     return storeRow(rs, mode, 測定ID, &m.測定ID);
 }
 
@@ -167,7 +189,7 @@ bool TransferDepthRowFields(kdb::Recordset& rs, int mode, DepthRow& r) {
     TransferField(mode, rs, QStringLiteral("累計変動量X"), r.累計変動量X, false);
     TransferField(mode, rs, QStringLiteral("累計変動量Y"), r.累計変動量Y, false);
     TransferField(mode, rs, QStringLiteral("累計変動量XY"), r.累計変動量XY, false);
-    for (int k = 1; k <= 3; ++k) transferStyle(rs, mode, r.Lines[k], r.Marks[k], QString::number(k));
+    for (int k = 1; k <= 3; ++k) transferStyle(rs, mode, r.Lines[k], r.Marks[k], k);
     return storeRow(rs, mode);
 }
 
@@ -212,6 +234,6 @@ bool TransferGraphLineFields(kdb::Recordset& rs, int mode, GraphLineRecord& l) {
     TransferField(mode, rs, SheetID, l.SheetID, false);
     TransferField(mode, rs, QStringLiteral("DataType"), l.DataType, false);
     TransferField(mode, rs, QStringLiteral("DataNo"), l.DataNo, false);
-    transferStyle(rs, mode, l.Line, l.Mark, QString());
+    transferStyle(rs, mode, l.Line, l.Mark, 0);
     return storeRow(rs, mode);
 }
