@@ -55,5 +55,8 @@ void PrintNumber(ClassCrDraw& draw, double x, double y, double value, int32_t fo
         if (!unit.isEmpty()) plainText(draw, x, y, unit, 0, alignY);
         return;
     }
-    plainText(draw, x, y, AlignNumberText(text, 5, 10, decimals) + unit, alignX, alignY);
+    // The field is ten characters; a longer number is printed whole, not cut to the field.
+    QString aligned = AlignNumberText(text, 5, 10, decimals);
+    if (!aligned.contains(trimmed)) aligned = trimmed;
+    plainText(draw, x, y, aligned + unit, alignX, alignY);
 }
