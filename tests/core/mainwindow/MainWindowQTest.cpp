@@ -1,0 +1,269 @@
+// The main window on a private program folder: captions and buttons with and without files,
+// the File menu's new, open, close and master commands, the work-window openers, the fixed
+// size and the shut-down.
+
+#include "DataBase01.h"
+#include "DisplayPath.h"
+#include "FileDialogs.h"
+#include "InformationRecords.h"
+#include "Initialize01.h"
+#include "ProgramFolderFixture.h"
+#include "ProgramSettings.h"
+#include "RecordingUi.h"
+#include "RegSub.h"
+#include "WaitMessage.h"
+#include "WorkWindows.h"
+#include "frmMain.h"
+#include "frmMessage.h"
+#include "ui_frmMain.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QtTest>
+
+namespace {
+
+QByteArray digest(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// The next file dialog answers name (empty: cancelled) and remembers what it was asked.
+struct DialogAnswer {
+    explicit DialogAnswer(const QString& name) {
+        SetFileDialogRunner([this, name](QWidget*, const FileDialogRequest& r) {
+            asked = r;
+            return name;
+        });
+    }
+    ~DialogAnswer() { SetFileDialogRunner(nullptr); }
+    FileDialogRequest asked;
+};
+
+// Registers every work window as a dialog that closes itself at once, counting the openings.
+struct RegisteredWorkWindows {
+    RegisteredWorkWindows() {
+        for (WorkWindow w : {WorkWindow::TiltSiteList, WorkWindow::StrainSiteList, WorkWindow::RainfallInput,
+                             WorkWindow::DigitSettings})
+            RegisterWorkWindow(w, [this, w](QWidget* owner) {
+                owners.append(owner);
+                opened.append(w);
+                auto dialog = std::make_unique<QDialog>(owner);
+                QTimer::singleShot(0, dialog.get(), &QDialog::reject);
+                return dialog;
+            });
+    }
+    ~RegisteredWorkWindows() {
+        for (WorkWindow w : {WorkWindow::TiltSiteList, WorkWindow::StrainSiteList, WorkWindow::RainfallInput,
+                             WorkWindow::DigitSettings})
+            UnregisterWorkWindow(w);
+    }
+    QList<QWidget*> owners;
+    QList<WorkWindow> opened;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolderFixture> world;
+    std::unique_ptr<frmMain> main;
+
+    const Ui::frmMain& ui() const { return main->ui(); }
+    QString sample(const char* name) const { return world->sampleFolder() + u'/' + QLatin1String(name); }
+
+private slots:
+    void init() {
+        world = std::make_unique<ProgramFolderFixture>();
+        RecordingUi quiet;
+        QVERIFY(InitializeApplication(world->programFolder()));
+        auto* message = new frmMessage();
+        message->Init();
+        WaitMessageWindow = message;
+        main = std::make_unique<frmMain>();
+    }
+    void cleanup() {
+        main.reset();
+        delete dynamic_cast<frmMessage*>(WaitMessageWindow);
+        world.reset();
+    }
+
+    void captionsNameTheCurrentFiles() {
+        RegisteredWorkWindows windows;
+        main->RefreshMainWindow();
+        const QString shownData = QStringLiteral("[マイ ドキュメント/Data_Kestrune/SampleHizumi.DKR]");
+        QCOMPARE(main->windowTitle(), QStringLiteral("ひずみ観測データ処理 ") + shownData);
+        QCOMPARE(ui().lblKestruneDataFile->text(), QStringLiteral("測定データファイル:") + shownData);
+        QCOMPARE(ui().lblRainfallFile->text(),
+                 QStringLiteral("雨量データファイル：[マイ ドキュメント/Data_Kestrune/SampleAme.AME]"));
+        QVERIFY(ui().cmdMenu_1->isEnabled() && ui().cmdMenu_2->isEnabled());
+        QVERIFY(ui().cmdMenuRainfallInput->isEnabled());
+        QCOMPARE(ui().cmdMenu_1->toolTip(), QStringLiteral("孔内傾斜計データ処理"));
+    }
+
+    void workWindowsStayDisabledUntilRegistered() {
+        main->RefreshMainWindow();
+        QVERIFY(!ui().cmdMenu_1->isEnabled());
+        QVERIFY(!ui().cmdMenu_2->isEnabled());
+        QVERIFY(!ui().cmdMenuRainfallInput->isEnabled());
+        QVERIFY(!ui().mnuFileSetting->isEnabled());
+    }
+
+    void buttonsOpenTheirWindowOwnedByTheMainWindow() {
+        RegisteredWorkWindows windows;
+        main->RefreshMainWindow();
+        ui().cmdMenu_2->click();
+        ui().cmdMenuRainfallInput->click();
+        ui().mnuFileSetting->trigger();
+        QCOMPARE(windows.opened,
+                 (QList<WorkWindow>{WorkWindow::StrainSiteList, WorkWindow::RainfallInput, WorkWindow::DigitSettings}));
+        QCOMPARE(windows.owners, (QList<QWidget*>{main.get(), main.get(), nullptr}));
+    }
+
+    void closeDisablesBothInstrumentButtonsOnly() {
+        RegisteredWorkWindows windows;
+        ui().mnuFileClose->trigger();
+        QCOMPARE(CurrentDataFilePath, QString());
+        QCOMPARE(main->windowTitle(), QStringLiteral("ひずみ観測データ処理 [データ無]"));
+        QCOMPARE(ui().lblKestruneDataFile->text(), QStringLiteral("測定データファイル:[データ無]"));
+        QVERIFY(!ui().cmdMenu_1->isEnabled() && !ui().cmdMenu_2->isEnabled());
+        QVERIFY(ui().cmdMenuRainfallInput->isEnabled());
+    }
+
+    void deletedRainfallFileShowsNoData() {
+        QVERIFY(QFile::remove(RainfallFilePath));
+        main->RefreshMainWindow();
+        QCOMPARE(ui().lblRainfallFile->text(), QStringLiteral("雨量データファイル：[データ無]"));
+        QVERIFY(!ui().cmdMenuRainfallInput->isEnabled());
+    }
+
+    void newOntoAnExistingNameIsRefused() {
+        const QString existing = sample("SampleAme.AME");
+        const QByteArray before = digest(existing);
+        const QString dataPath = CurrentDataFilePath;
+        DialogAnswer answer(existing);
+        RecordingUi ui;
+        main->ui().mnuFileNew->trigger();
+        QCOMPARE(answer.asked.title, QStringLiteral("歪み観測データファイルを作成"));
+        QCOMPARE(answer.asked.presetName, world->sampleFolder() + QStringLiteral("/*.DKR"));
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("既に同じデータファイルが有ります。")});
+        QCOMPARE(ui.boxes[0].title, QStringLiteral("警告"));
+        QCOMPARE(ui.boxes[0].style, int(vbExclamation));
+        QCOMPARE(digest(existing), before);
+        QCOMPARE(CurrentDataFilePath, dataPath);
+    }
+
+    void newDataFileIsMadeFromTheTemplateAndBecomesCurrent() {
+        ui().mnuFileClose->trigger();
+        const QString name = world->path(QStringLiteral("New.DKR"));
+        DialogAnswer answer(name);
+        RecordingUi ui;
+        main->ui().mnuFileNew->trigger();
+        QCOMPARE(ui.texts(), QStringList());
+        QCOMPARE(CurrentDataFilePath, name);
+        QVERIFY(QFileInfo(name).isFile());
+        QCOMPARE(DataInformation.DataBaseType, DataFileType);
+    }
+
+    void missingTemplateIsReportedAndNoPathChanges() {
+        QVERIFY(QFile::remove(world->programFolder() + QStringLiteral("/RainfallData.DB0")));
+        const QString rainfall = RainfallFilePath;
+        DialogAnswer answer(world->path(QStringLiteral("New.ame")));
+        RecordingUi ui;
+        main->ui().mnuFileRainfallDataNew->trigger();
+        QCOMPARE(ui.boxes.size(), 1);
+        QVERIFY(ui.boxes[0].text.contains(QStringLiteral("RainfallData.DB0")));
+        QCOMPARE(RainfallFilePath, rainfall);
+        QVERIFY(!QFileInfo::exists(world->path(QStringLiteral("New.ame"))));
+    }
+
+    void cancelledNewAndOpenDialogs() {
+        const QString dataPath = CurrentDataFilePath;
+        RecordingUi ui;
+        {
+            DialogAnswer cancelled{QString()};
+            main->ui().mnuFileNew->trigger();
+        }
+        QCOMPARE(CurrentDataFilePath, dataPath);
+        {
+            // A cancelled open dialog reopens and rechecks the current file.
+            DialogAnswer cancelled{QString()};
+            main->ui().mnuFileOpen->trigger();
+            QCOMPARE(cancelled.asked.title, QStringLiteral("歪み観測データファイルをを開く"));
+            QVERIFY(cancelled.asked.fileMustExist);
+        }
+        QCOMPARE(CurrentDataFilePath, dataPath);
+        QCOMPARE(ui.texts(), QStringList());
+    }
+
+    void masterThatFailsItsCheckLeavesThePreviousInForce() {
+        const QString master = MasterFilePath;
+        DialogAnswer answer(sample("SampleHizumi.DKR"));
+        RecordingUi ui;
+        main->ui().mnuFileMasterData->trigger();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("マスターデータファイルが壊れています。")});
+        QCOMPARE(MasterFilePath, master);
+        QVERIFY(!MasterConnection.IsOpen());
+    }
+
+    void rainfallChoiceThatFailsItsCheckLeavesThePrevious() {
+        const QString rainfall = RainfallFilePath;
+        DialogAnswer answer(sample("SampleHizumi.DKR"));
+        RecordingUi ui;
+        main->ui().mnuFileRainfallData->trigger();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("雨量データファイルが壊れています。")});
+        QCOMPARE(RainfallFilePath, rainfall);
+    }
+
+    void windowKeepsItsFixedSize() {
+        const QSize fixed = main->size();
+        QCOMPARE(main->minimumSize(), main->maximumSize());
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        QCOMPARE(ui().centralwidget->size(), QSize(850, 631));
+        main->showMaximized();
+        QTRY_VERIFY(!(main->windowState() & Qt::WindowMaximized));
+        QCOMPARE(main->size(), fixed);
+    }
+
+    void shutDownSavesSettingsAndPosition() {
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        main->move(120, 90);
+        const QString dataPath = CurrentDataFilePath;
+        QVERIFY(main->close());
+        QCOMPARE(GetRegistryString(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("カレントデータファイル"), {}),
+                 dataPath);
+        QVERIFY(!GetRegistryString(ApplicationTitle, QStringLiteral("ＦormPosition"), QStringLiteral("MainLeft"), {})
+                     .isEmpty());
+        QVERIFY(!main->Timer1()->isActive());
+        QVERIFY(WaitMessageWindow == nullptr);
+    }
+
+    void displayPathReplacesOnlyAWholeFolder_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("personal");
+        QTest::addColumn<QString>("shown");
+        const QString docs = QStringLiteral("/home/u/Documents");
+        QTest::newRow("inside") << docs + "/a/b.DKR" << docs << QStringLiteral("マイ ドキュメント/a/b.DKR");
+        QTest::newRow("other case") << QStringLiteral("/HOME/u/documents/b.DKR") << docs
+                                    << QStringLiteral("マイ ドキュメント/b.DKR");
+        QTest::newRow("longer folder name") << QStringLiteral("/home/u/DocumentsOld/b.DKR") << docs
+                                            << QStringLiteral("/home/u/DocumentsOld/b.DKR");
+        QTest::newRow("the folder itself") << docs << docs << docs;
+        QTest::newRow("trailing slash") << docs + "/b.DKR" << docs + "/" << QStringLiteral("マイ ドキュメント/b.DKR");
+        QTest::newRow("no personal folder") << QStringLiteral("/b.DKR") << QString() << QStringLiteral("/b.DKR");
+        QTest::newRow("outside") << QStringLiteral("/data/b.DKR") << docs << QStringLiteral("/data/b.DKR");
+    }
+    void displayPathReplacesOnlyAWholeFolder() {
+        QFETCH(QString, path);
+        QFETCH(QString, personal);
+        QFETCH(QString, shown);
+        QCOMPARE(DisplayPath(path, personal), shown);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowQTest.moc"
