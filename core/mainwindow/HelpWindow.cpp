@@ -1,19 +1,18 @@
 #include "HelpWindow.h"
 
-#include <QDir>
-#include <QFile>
+#include "HelpTextSearch.h"
+
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
-#include <QHelpSearchEngine>
-#include <QHelpSearchQueryWidget>
-#include <QHelpSearchResultWidget>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -35,28 +34,10 @@ private:
     QHelpEngine* m_engine;
 };
 
-bool copyIfNewer(const QString& source, const QString& target) {
-    const QFileInfo from(source), to(target);
-    if (to.exists() && to.lastModified() >= from.lastModified() && to.size() == from.size()) return true;
-    QFile::remove(target);
-    return QFile::copy(source, target);
-}
-
 }  // namespace
 
-QString HelpCollectionInUse(const QString& helpFile) {
-    const QFileInfo info(helpFile);
-    if (!info.isFile() || QFileInfo(info.absolutePath()).isWritable()) return helpFile;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/help");
-    QDir().mkpath(folder);
-    const QString copy = folder + QLatin1Char('/') + info.fileName();
-    const QString doc = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".qch");
-    if (QFileInfo(doc).isFile()) copyIfNewer(doc, folder + QLatin1Char('/') + QFileInfo(doc).fileName());
-    return copyIfNewer(helpFile, copy) ? copy : helpFile;
-}
-
 HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_collection(HelpCollectionInUse(collectionFile)) {
+    : QWidget(parent, Qt::Window), m_collection(collectionFile) {
     setWindowTitle(QStringLiteral("Kestrune ヘルプ"));
     resize(900, 640);
     auto* layout = new QVBoxLayout(this);
@@ -67,7 +48,6 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
     m_tabs = new QTabWidget(splitter);
     if (QFileInfo(collectionFile).isFile()) {
         m_engine = new QHelpEngine(m_collection, this);
-        m_engine->setReadOnly(false);
         m_usable = m_engine->setupData() && !m_engine->registeredDocumentations().isEmpty();
     }
     m_browser = new HelpBrowser(m_engine, splitter);
@@ -100,17 +80,25 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
         if (!links.isEmpty()) showPage(links.constFirst().url);
     });
 
-    QHelpSearchEngine* search = m_engine->searchEngine();
     auto* searchPage = new QWidget(m_tabs);
     auto* searchLayout = new QVBoxLayout(searchPage);
-    searchLayout->addWidget(search->queryWidget());
-    searchLayout->addWidget(search->resultWidget());
+    auto* searchRow = new QHBoxLayout();
+    m_searchEdit = new QLineEdit(searchPage);
+    m_searchEdit->setObjectName(QStringLiteral("searchEdit"));
+    auto* searchButton = new QPushButton(QStringLiteral("検索"), searchPage);
+    searchRow->addWidget(m_searchEdit);
+    searchRow->addWidget(searchButton);
+    searchLayout->addLayout(searchRow);
+    m_results = new QListWidget(searchPage);
+    m_results->setObjectName(QStringLiteral("searchResults"));
+    searchLayout->addWidget(m_results);
     m_tabs->addTab(searchPage, QStringLiteral("検索"));
-    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this,
-            [search] { search->search(search->queryWidget()->searchInput()); });
-    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
-            [this](const QUrl& url) { showPage(url); });
-    search->reindexDocumentation();
+    connect(searchButton, &QPushButton::clicked, this, [this] { search(m_searchEdit->text()); });
+    connect(m_searchEdit, &QLineEdit::returnPressed, this, [this] { search(m_searchEdit->text()); });
+    connect(m_results, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { showPage(item->data(Qt::UserRole).toUrl()); });
+    connect(m_results, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { showPage(item->data(Qt::UserRole).toUrl()); });
 
     const QString ns = m_engine->registeredDocumentations().constFirst();
     showPage(QUrl(QStringLiteral("qthelp://%1/doc/index.html").arg(ns)));
@@ -136,3 +124,17 @@ void HelpWindow::showIndex(const QString& keyword) {
 }
 
 void HelpWindow::showPage(const QUrl& url) { m_browser->setSource(url); }
+
+int HelpWindow::search(const QString& words) {
+    if (!m_usable) return 0;
+    m_tabs->setCurrentIndex(2);
+    m_searchEdit->setText(words);
+    m_results->clear();
+    const QList<HelpSearchHit> hits = SearchHelpPages(*m_engine, words);
+    for (const HelpSearchHit& hit : hits) {
+        auto* item = new QListWidgetItem(hit.title, m_results);
+        item->setData(Qt::UserRole, hit.url);
+    }
+    if (hits.isEmpty() && !words.trimmed().isEmpty()) new QListWidgetItem(QStringLiteral("見つかりません"), m_results);
+    return int(hits.size());
+}

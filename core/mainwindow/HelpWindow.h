@@ -6,13 +6,13 @@
 
 class QHelpEngine;
 class QLineEdit;
+class QListWidget;
 class QTabWidget;
 class QTextBrowser;
 
 class HelpWindow : public QWidget {
 public:
-    // Opens the collection (a copy in the user's cache when its folder cannot be written,
-    // because the search index is kept beside it).
+    // Opens the collection read-only.
     explicit HelpWindow(const QString& collectionFile, QWidget* parent = nullptr);
     ~HelpWindow() override;
 
@@ -23,9 +23,12 @@ public:
     void showContents();
     void showIndex(const QString& keyword);
     void showPage(const QUrl& url);
+    // Searches the pages for every word and lists them on the search tab; answers the count.
+    int search(const QString& words);
 
     QTabWidget* tabs() const { return m_tabs; }
     QLineEdit* keywordEdit() const { return m_keyword; }
+    QListWidget* searchResults() const { return m_results; }
     QTextBrowser* browser() const { return m_browser; }
     QHelpEngine* engine() const { return m_engine; }
 
@@ -35,10 +38,8 @@ private:
     QHelpEngine* m_engine = nullptr;
     QTabWidget* m_tabs = nullptr;
     QLineEdit* m_keyword = nullptr;
+    QLineEdit* m_searchEdit = nullptr;
+    QListWidget* m_results = nullptr;
     QTextBrowser* m_browser = nullptr;
     bool m_usable = false;
 };
-
-// The collection the help window opens for helpFile: the file itself when its folder is
-// writable, otherwise an up-to-date copy (with its documentation file) in the user's cache.
-QString HelpCollectionInUse(const QString& helpFile);

@@ -3,6 +3,7 @@
 #include "Initialize01.h"
 #include "InstanceLock.h"
 #include "ProgramFonts.h"
+#include "ProgramTranslations.h"
 #include "UiServices.h"
 #include "WaitMessage.h"
 #include "frmMain.h"
@@ -51,6 +52,7 @@ std::unique_ptr<frmMain> StartProgram(SingleInstanceLock& lock, double startSeco
         return nullptr;
     }
     InstallFontSubstitutes();
+    InstallQtTranslations();
 
     auto splash = std::make_unique<frmSplash>();
     centre(splash.get());

@@ -9,6 +9,7 @@
 #include "ui_frmAbout.h"
 
 #include <QHelpEngine>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -39,6 +40,17 @@ private slots:
         const QByteArray page = help->engine()->fileData(
             QUrl(QStringLiteral("qthelp://com.orvalde.kestrune/doc/rainfall.html")));
         QVERIFY(QString::fromUtf8(page).contains(QStringLiteral("雨量観測所")));
+    }
+
+    void searchFindsJapaneseAndLatinWords() {
+        ProgramFolderFixture world;
+        HelpWindow* help = ShowHelpContents(nullptr, world.programFolder() + QStringLiteral("/Kestrune.chm"));
+        // Japanese has no blanks between words: a word inside a sentence is found.
+        QCOMPARE(help->search(QStringLiteral("実効雨量")), 1);
+        QCOMPARE(help->tabs()->currentIndex(), 2);
+        QCOMPARE(help->searchResults()->item(0)->text(), QStringLiteral("雨量データ処理"));
+        QCOMPARE(help->search(QStringLiteral("csv ロガー")), 1);
+        QCOMPARE(help->search(QStringLiteral("存在しない語")), 0);
     }
 
     void missingHelpFileIsReportedInTheHelpWindow() {
