@@ -9,9 +9,10 @@
 namespace kdb {
 namespace {
 
+// Never destroyed: program-wide connections may still close themselves at exit.
 QHash<QString, int>& openFiles() {
-    static QHash<QString, int> files;
-    return files;
+    static auto* files = new QHash<QString, int>;
+    return *files;
 }
 
 QString canonical(const QString& path) {

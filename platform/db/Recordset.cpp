@@ -17,9 +17,10 @@ const Cell nullCell;
 constexpr size_t ChunkCells = 2048;
 constexpr size_t PooledChunksMax = 512;  // 32 MB
 
+// Never destroyed: recordsets that live until exit still return their chunks to it.
 std::vector<void*>& chunkPool() {
-    static std::vector<void*> pool;
-    return pool;
+    static auto* pool = new std::vector<void*>;
+    return *pool;
 }
 
 Cell* newChunk() {

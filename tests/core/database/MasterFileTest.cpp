@@ -144,3 +144,17 @@ TEST_F(MasterFileTest, AnUnknownCatalogKindEndsTheProgram) {
         },
         ::testing::ExitedWithCode(EXIT_FAILURE), "");
 }
+
+TEST_F(MasterFileTest, RecordsetBuilderAndConnectionRule) {
+    MasterFilePath = dir.filePath(QStringLiteral("Missing.MKR"));
+    EXPECT_FALSE(OpenMasterConnection());
+    EXPECT_FALSE(QFile::exists(MasterFilePath)) << "a missing master is never created empty";
+
+    copyMasterTemplate();
+    RecordingUi ui;
+    kdb::Recordset rs;
+    EXPECT_TRUE(OpenMasterRecordset(rs, QStringLiteral("Information"), kdb::LockType::ReadOnly, 7));
+    EXPECT_EQ(rs.RecordCount(), 1) << "an unknown query kind still selects every row";
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("エラー")});
+    EXPECT_EQ(ui.boxes.value(0).style, vbCritical);
+}
