@@ -98,6 +98,18 @@ void BM_SurveyLoad(benchmark::State& state) {
     }
 }
 
+// What a survey window does without recomputing: load the survey, then save it back.
+void BM_SurveyRoundTrip(benchmark::State& state) {
+    BenchFile file;
+    for (auto _ : state) {
+        CloseAllDatabases();
+        SurveyRecord survey;
+        int32_t id = file.id;
+        LoadSaveSurvey(InclinometerKind, LoadSurveyOp, id, survey);
+        LoadSaveSurvey(InclinometerKind, SaveSurveyOp, id, survey);
+    }
+}
+
 QString insertSql(const QString& table, const QStringList& columns) {
     QStringList marks;
     for (int i = 1; i <= columns.size(); ++i) marks << QStringLiteral("?%1").arg(i);
@@ -256,5 +268,6 @@ BENCHMARK(BM_SurveySave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurveyLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurveyRoundTrip)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
