@@ -62,6 +62,24 @@ TEST_F(DataFileCheckTest, UpgradesOlderFilesToTheSchemaOfTheTemplate) {
     EXPECT_TRUE(ui.boxes.isEmpty());
 }
 
+TEST_F(DataFileCheckTest, TheTemplateHasEveryColumnOfVersion106) {
+    const Schema schema = schemaOf(QStringLiteral(KES_TEMPLATE_FOLDER "/MeasureKR.DB0"));
+    const std::pair<const char*, int> columnCounts[] = {
+        {"Information", 4},     {"孔内傾斜計Head", 4},  {"歪み計Head", 4},    {"孔内傾斜計詳細", 16},
+        {"歪み計詳細", 16},     {"孔内傾斜計測定", 15}, {"歪み計測定", 15},   {"孔内傾斜計深度", 35},
+        {"歪み計深度", 35},     {"GraphSheet", 9},      {"GraphChart", 48},   {"GraphLine", 9},
+    };
+    EXPECT_EQ(schema.size(), std::size(columnCounts));
+    for (const auto& [table, columns] : columnCounts) {
+        const auto found = schema.find(QString::fromUtf8(table));
+        ASSERT_NE(found, schema.end()) << table;
+        EXPECT_EQ(found->second.size(), columns) << table;
+    }
+    // The selection strings hold two characters for each of 255 items and more.
+    EXPECT_TRUE(schema.at(QStringLiteral("GraphSheet")).contains(QStringLiteral("描画深度:202:1024")));
+    EXPECT_TRUE(schema.at(QStringLiteral("孔内傾斜計深度")).contains(QStringLiteral("MarkChar3:202:5")));
+}
+
 TEST_F(DataFileCheckTest, RefusesANewerFileWithoutChangingIt) {
     const QString path = useFixture(107);
     const QByteArray before = fileHash(path);
