@@ -1,5 +1,7 @@
 #include "PageRenderer.h"
 
+#include "TextBoxPainter.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,10 +38,20 @@ public:
         for (const PageOp& op : ops) apply(op);
     }
 
-    void outline(const QRectF& box) {
-        p_.setPen(QPen(FromRgb(textColour_), std::max<qreal>(devicePixel_, 5), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p_.setBrush(Qt::NoBrush);
-        p_.drawRect(box);
+    // A text box: opaque ground unless transparent, the text, the frame while it is set.
+    void textBox(const QRectF& box, const QString& text) {
+        QPainterPath shape;
+        shape.addRect(QRectF(QPointF(0, 0), box.size()));
+        shape = TextBoxTurn(box.topLeft(), direction_).map(shape);
+        if (!transparent_) {
+            p_.fillPath(shape, Qt::white);
+            fill(shape);
+        }
+        text_.paint(p_, box, text, font_, FromRgb(textColour_), direction_);
+        if (frame_) {
+            setPen();
+            p_.drawPath(shape);
+        }
     }
 
 private:
@@ -57,8 +69,11 @@ private:
             break;
         case PageOpKind::Frame: frame_ = v[0] != 0; break;
         case PageOpKind::Colour: textColour_ = v[0]; break;
-        case PageOpKind::Transparency: case PageOpKind::TextDirection: case PageOpKind::Font:
-            break;  // used by text drawing
+        case PageOpKind::Transparency: transparent_ = v[0] != 0; break;
+        case PageOpKind::TextDirection: direction_ = v[0]; break;
+        case PageOpKind::Font:
+            font_ = {v[0], v[1], v[2], op.text, v[3] != 0, v[4] != 0, v[5], v[6]};
+            break;
         case PageOpKind::Line:
             setPen();
             p_.drawLine(QPointF(v[0], v[1]), QPointF(v[2], v[3]));
@@ -70,7 +85,7 @@ private:
             if (!image.isNull()) p_.drawImage(QRectF(v[0], v[1], v[2], v[3]), image);
             break;
         }
-        case PageOpKind::TextBox: outline(QRectF(v[0], v[1], v[2], v[3])); break;
+        case PageOpKind::TextBox: textBox(QRectF(v[0], v[1], v[2], v[3]), op.text); break;
         }
     }
 
@@ -146,6 +161,10 @@ private:
     int32_t fillPattern_ = 0, fillColour_ = 0;
     int32_t textColour_ = 0;
     bool frame_ = false;
+    bool transparent_ = true;
+    int32_t direction_ = 0;
+    TextFontSetting font_;
+    TextBoxPainter text_;
 };
 
 }  // namespace
@@ -164,7 +183,7 @@ void RenderPage(QPainter& painter, const RecordedPage& page) {
     form.replay(page.form.ops);
     for (const FormTextObject& object : page.form.textObjects)
         if (object.visible && !object.text.isEmpty())
-            form.outline(QRectF(object.left, object.top, object.width, object.height));
+            form.textBox(QRectF(object.left, object.top, object.width, object.height), object.text);
     Replayer(painter, unitsPerPixel, visible).replay(page.ops);
     painter.restore();
 }
