@@ -5,5 +5,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrune"));
+    // The windows the main window opens from other parts register here (RegisterWorkWindow in
+    // WorkWindows.h); until then their buttons stay disabled.
     return Main();
 }

@@ -5,6 +5,8 @@
 #include "DataBase01.h"
 #include "DisplayPath.h"
 #include "FileDialogs.h"
+#include "HelpWindow.h"
+#include "HtmlHelp.h"
 #include "InformationRecords.h"
 #include "Initialize01.h"
 #include "ProgramFolderFixture.h"
@@ -19,6 +21,7 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -232,8 +235,10 @@ private slots:
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
         main->move(120, 90);
+        QPointer<HelpWindow> help = ShowHelpContents(nullptr, HelpFile);
         const QString dataPath = CurrentDataFilePath;
         QVERIFY(main->close());
+        QVERIFY(help.isNull() || !help->isVisible());
         QCOMPARE(GetRegistryString(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("カレントデータファイル"), {}),
                  dataPath);
         QVERIFY(!GetRegistryString(ApplicationTitle, QStringLiteral("ＦormPosition"), QStringLiteral("MainLeft"), {})
