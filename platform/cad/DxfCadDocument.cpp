@@ -27,15 +27,17 @@ QPair<double, double> paperSize(const QString& code) {
 }  // namespace
 
 DxfCadDocument::DxfCadDocument(QString outputFolder, Opener opener)
-    : m_folder(std::move(outputFolder)), m_opener(std::move(opener)) {}
+    : m_folder(std::move(outputFolder)), m_opener(std::move(opener)) {
+    refreshPen();
+}
 
 DxfDrawing& DxfCadDocument::drawing() {
     if (m_drawings.isEmpty()) m_drawings.append(DxfDrawing());
     return m_drawings.last();
 }
 
-DxfPen DxfCadDocument::pen() const {
-    DxfPen p;
+void DxfCadDocument::refreshPen() {
+    DxfPen& p = m_pen;
     if (m_layer != 0)
         p.layer = m_layerNames.value({m_layerGroup, m_layer},
                                      QStringLiteral("レイヤ%1-%2").arg(m_layerGroup).arg(m_layer));
@@ -43,7 +45,6 @@ DxfPen DxfCadDocument::pen() const {
         p.layer = QStringLiteral("線幅%1").arg(m_wide);
     p.lineType = m_lineType;
     p.colour = m_colour;
-    return p;
 }
 
 void DxfCadDocument::closeGroup() {
@@ -61,6 +62,7 @@ void DxfCadDocument::Init() {
     m_style = -1;
     m_align = {};
     m_angle = 0;
+    refreshPen();
 }
 
 void DxfCadDocument::New() {
@@ -88,17 +90,31 @@ void DxfCadDocument::SetTextFormat(double number) { m_style = int(std::lround(nu
 
 void DxfCadDocument::SetLineType(const QString& pattern) {
     m_lineType = DxfLineTypeOf(pattern).name;
+    refreshPen();
 }
 
-void DxfCadDocument::SetLineWide(int32_t wide) { m_wide = std::clamp(wide, 1, 4); }
+void DxfCadDocument::SetLineWide(int32_t wide) {
+    m_wide = std::clamp(wide, 1, 4);
+    refreshPen();
+}
 
-void DxfCadDocument::SetColorNo(int16_t paletteIndex) { m_colour = CadColourNumber(paletteIndex); }
+void DxfCadDocument::SetColorNo(int16_t paletteIndex) {
+    m_colour = CadColourNumber(paletteIndex);
+    refreshPen();
+}
 
 void DxfCadDocument::StartGroup() { drawing().beginBlock(); }
 void DxfCadDocument::EndGroup() { drawing().endBlock(); }
 
-void DxfCadDocument::SetLayerGroup(int16_t number) { m_layerGroup = number; }
-void DxfCadDocument::SetLayer(int16_t number) { m_layer = number; }
+void DxfCadDocument::SetLayerGroup(int16_t number) {
+    m_layerGroup = number;
+    refreshPen();
+}
+
+void DxfCadDocument::SetLayer(int16_t number) {
+    m_layer = number;
+    refreshPen();
+}
 
 void DxfCadDocument::SetLayerGroupName(const QString& name) {
     m_groupNames[m_layerGroup] = name;
@@ -108,6 +124,7 @@ void DxfCadDocument::SetLayerGroupName(const QString& name) {
 void DxfCadDocument::SetLayerName(const QString& name) {
     m_layerNames[{m_layerGroup, m_layer}] = name;
     drawing().addLayer(name);
+    refreshPen();
 }
 
 void DxfCadDocument::AddLine(double x1, double y1, double x2, double y2) {

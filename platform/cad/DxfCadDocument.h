@@ -66,7 +66,8 @@ public:
 
 private:
     DxfDrawing& drawing();
-    DxfPen pen() const;
+    const DxfPen& pen() const { return m_pen; }
+    void refreshPen();
     void closeGroup();
 
     QString m_folder;
@@ -83,6 +84,7 @@ private:
     int m_style = -1;
     DxfTextAlign m_align;
     double m_angle = 0;
+    DxfPen m_pen;  // follows the settings above
 };
 
 // Makes CAD output write DXF drawings into outputFolder() and open them with opener.

@@ -2,6 +2,7 @@
 
 #include "DxfText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -35,7 +36,14 @@ void appendNumber(QByteArray& out, double v) {
     out.append(buffer, last - buffer);
 }
 
+// Grows the buffer by doubling: appending to a QByteArray may otherwise reallocate to the
+// exact size every time.
+void room(QByteArray& out, qsizetype needed) {
+    if (out.capacity() - out.size() < needed) out.reserve(std::max<qsizetype>(out.capacity() * 2, out.size() + needed + 4096));
+}
+
 void group(QByteArray& out, int code, const QByteArray& value) {
+    room(out, value.size() + 16);
     out += QByteArray::number(code);
     out += "\r\n";
     out += value;
@@ -43,6 +51,7 @@ void group(QByteArray& out, int code, const QByteArray& value) {
 }
 void group(QByteArray& out, int code, const char* value) { group(out, code, QByteArray(value)); }
 void group(QByteArray& out, int code, double value) {
+    room(out, 48);
     out += QByteArray::number(code);
     out += "\r\n";
     appendNumber(out, value);
@@ -95,13 +104,19 @@ void DxfDrawing::addLayer(const QString& name) {
     if (!m_layers.contains(name)) m_layers << name;
 }
 
+const QByteArray& DxfDrawing::nameBytes(const QString& name) {
+    auto found = m_nameBytes.constFind(name);
+    if (found != m_nameBytes.constEnd()) return *found;
+    addLayer(name);
+    return *m_nameBytes.insert(name, DxfNameBytes(name));
+}
+
 void DxfDrawing::beginEntity(const char* kind, const DxfPen& pen) {
-    addLayer(pen.layer);
-    if (!m_lineTypes.contains(pen.lineType)) m_lineTypes << pen.lineType;
+    const QByteArray& layer = nameBytes(pen.layer);  // a new name also enters the layer table
     QByteArray& out = target();
     group(out, 0, kind);
-    group(out, 8, DxfNameBytes(pen.layer));
-    if (pen.lineType != QLatin1String("CONTINUOUS")) group(out, 6, DxfNameBytes(pen.lineType));
+    group(out, 8, layer);
+    if (pen.lineType != QLatin1String("CONTINUOUS")) group(out, 6, pen.lineType.toLatin1());
     groupInt(out, 62, pen.colour);
     ++m_entityCount;
 }
@@ -256,6 +271,7 @@ QByteArray DxfDrawing::toDxf() const {
         groupInt(out, 70, 0);
         point(out, 10, 0, 0);
         group(out, 3, DxfNameBytes(b.name));
+        room(out, b.body.size() + 64);
         out += b.body;
         group(out, 0, "ENDBLK");
         group(out, 8, "0");
@@ -264,6 +280,7 @@ QByteArray DxfDrawing::toDxf() const {
 
     group(out, 0, "SECTION");
     group(out, 2, "ENTITIES");
+    room(out, m_entities.size() + 64);
     out += m_entities;
     group(out, 0, "ENDSEC");
     group(out, 0, "EOF");

@@ -4,6 +4,7 @@
 // lengths are millimetres, y upward; angles degrees counter-clockwise.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,7 @@ public:
 
 private:
     QByteArray& target() { return m_blockOpen ? m_blocks.last().body : m_entities; }
+    const QByteArray& nameBytes(const QString& name);
     void beginEntity(const char* kind, const DxfPen& pen);
 
     struct Block {
@@ -75,11 +77,11 @@ private:
     double m_paperHeight = 210;
     std::array<Style, StyleCount> m_styles{};
     QStringList m_layers{QStringLiteral("0")};
-    QStringList m_lineTypes{QStringLiteral("CONTINUOUS")};
     QList<Block> m_blocks;
     bool m_blockOpen = false;
     QByteArray m_entities;
     int m_entityCount = 0;
+    QHash<QString, QByteArray> m_nameBytes;  // layer and line type names, encoded once
 };
 
 // The line types of the pattern texts "___", "---", "...", "_._" and "_.._": their names in

@@ -2,6 +2,8 @@
 
 #include <QStringEncoder>
 
+#include <optional>
+
 namespace {
 
 constexpr qsizetype MaxTextBytes = 255;
@@ -10,16 +12,24 @@ bool isControl(char32_t c) {
     return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
+// The code page's encoder, made once per thread (finding it by name is slow) and made again
+// after it met a character it lacks, since its error flag stays set.
+QStringEncoder& cp932() {
+    thread_local std::optional<QStringEncoder> encoder;
+    if (!encoder || encoder->hasError()) encoder.emplace("windows-31j", QStringConverter::Flag::Stateless);
+    return *encoder;
+}
+
 // CP932 bytes of one character, or empty when the code page lacks it.
 QByteArray encodeCharacter(const QString& character) {
-    QStringEncoder encoder("windows-31j", QStringConverter::Flag::Stateless);
+    QStringEncoder& encoder = cp932();
     QByteArray bytes = encoder.encode(character);
     if (encoder.hasError()) return {};
     return bytes;
 }
 
 QByteArray encodeAll(const QString& text) {
-    QStringEncoder encoder("windows-31j", QStringConverter::Flag::Stateless);
+    QStringEncoder& encoder = cp932();
     QByteArray whole = encoder.encode(text);
     if (!encoder.hasError()) return whole;
     // Some character is missing: one at a time, with the stand-in for each missing one.
