@@ -3,6 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 "$root/scripts/install-deps.sh"
+. "$root/scripts/build-env.sh"
 "$root/scripts/configure.sh" "$root/build"
 cmake --build "$root/build" --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
