@@ -155,6 +155,17 @@ TEST_F(TextRendering, TextsExtractAsWordsOnTheirBoxes) {
     }
 }
 
+TEST_F(TextRendering, TheFontIsEmbeddedWithItsUnicodeMap) {
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {pdf});
+    p.waitForFinished(30000);
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QStringList mincho = lines.filter(QStringLiteral("IPAMincho"));
+    ASSERT_FALSE(mincho.isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
+    for (const QString& line : mincho)  // columns emb, sub (either), uni
+        EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral(" yes +(yes|no) +yes +\\d")))) << line.toStdString();
+}
+
 TEST_F(TextRendering, InkStaysInsideEachBoxAndTheColumn) {
     const QList<QImage> pages = RenderPdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
