@@ -1,3 +1,4 @@
+#include "CadOutput.h"
 #include "MainModule.h"
 
 #include <QApplication>
@@ -7,5 +8,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kestrune"));
     // The windows the main window opens from other parts register here (RegisterWorkWindow in
     // WorkWindows.h); until then their buttons stay disabled.
+    InstallCadOutput();  // graph sheets sent to CAD are written as DXF drawings
     return Main();
 }

@@ -11,6 +11,7 @@
 #include "ProgramSettings.h"
 #include "RegSub01.h"
 #include "ReportControlStandIn.h"
+#include "ReportViewer.h"
 #include "Twips.h"
 #include "WaitMessage.h"
 #include "WorkWindows.h"
@@ -38,6 +39,7 @@ frmMain::frmMain(QWidget* parent)
       m_timer(new QTimer(this)) {
     m_ui->setupUi(this);
     theMainWindow = this;
+    InstallReportViewer(this);  // report documents open in our viewer, over this window
     setUpControls();
     connectCommands();
 
