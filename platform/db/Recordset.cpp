@@ -145,22 +145,22 @@ void Recordset::removeRow(int index) {
 }
 
 void Recordset::MoveFirst() {
-    if (mode_ != Mode::None) storePending();
+    if (!storeBeforeMove()) return;
     position_ = 0;
 }
 
 void Recordset::MoveLast() {
-    if (mode_ != Mode::None) storePending();
+    if (!storeBeforeMove()) return;
     position_ = rowCount_ == 0 ? 0 : rowCount_ - 1;
 }
 
 void Recordset::MoveNext() {
-    if (mode_ != Mode::None) storePending();
+    if (!storeBeforeMove()) return;
     if (position_ < RecordCount()) ++position_;
 }
 
 void Recordset::MovePrevious() {
-    if (mode_ != Mode::None) storePending();
+    if (!storeBeforeMove()) return;
     if (position_ >= 0) --position_;
 }
 
@@ -208,7 +208,7 @@ bool Recordset::SetValue(int field, const Cell& value) {
 }
 
 bool Recordset::AddNew() {
-    if (mode_ != Mode::None && !storePending()) return false;
+    if (!storeBeforeMove()) return false;
     if (!canWrite()) return false;
     mode_ = Mode::Adding;
     pending_.assign(fields_.size(), Cell());
@@ -318,6 +318,8 @@ bool Recordset::Delete() {
     return true;
 }
 
+bool Recordset::storeBeforeMove() { return mode_ == Mode::None || storePending(); }
+
 bool Recordset::FindRecord(const QString& criteria) {
     error_.clear();
     QList<Criterion> terms;
@@ -335,7 +337,8 @@ bool Recordset::FindRecord(const QString& criteria) {
         columns.push_back(index);
     }
     if (rowCount_ == 0) return false;
-    MoveFirst();
+    if (!storeBeforeMove()) return false;
+    position_ = 0;
     for (; position_ < RecordCount(); ++position_) {
         const Cell* cells = row(position_);
         bool all = true;

@@ -5,7 +5,9 @@
 // A recordset of the plain form "SELECT * FROM T ..." opened with LockType::Pessimistic can
 // also add, change and delete rows of T: AddNew() + SetValue() + Update() inserts (the
 // AutoNumber key is read back into its field), SetValue() on the current row + Update()
-// changes the row, Delete() removes it. Moving to another row stores a pending change first.
+// changes the row, Delete() removes it. Moving to another row stores a pending change first;
+// a change that cannot be stored keeps the recordset on its row with the change pending
+// (LastError() tells why; CancelUpdate() drops it).
 // Inserts and updates use statements cached on the connection per table and column set, so
 // thousands of rows inside one BeginTrans/CommitTrans reuse the same few statements.
 //
@@ -77,6 +79,9 @@ private:
     enum class Mode { None, Adding, Editing };
     bool canWrite();
     bool storePending();
+    // Stores a pending change before the current row changes; false (and the recordset stays
+    // on its row with the change pending) when it cannot be stored.
+    bool storeBeforeMove();
     QString columnSetKey(const char* kind) const;
     Cell* row(int index) const {
         return chunks_[size_t(index / rowsPerChunk_)].get() + size_t(index % rowsPerChunk_) * fields_.size();

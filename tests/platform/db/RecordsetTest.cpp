@@ -166,3 +166,32 @@ TEST_F(RecordsetTest, AddedColumnReadsNullInOldRows) {
     EXPECT_TRUE(TableExists(connection, QStringLiteral("観測")));
     EXPECT_FALSE(TableExists(connection, QStringLiteral("GraphLine")));
 }
+
+TEST_F(RecordsetTest, AChangeThatCannotBeStoredKeepsTheRecordsetOnItsRow) {
+    Recordset rs;
+    ASSERT_TRUE(openAll(rs));
+    add(rs, QStringLiteral("a"), 1);
+    add(rs, QStringLiteral("b"), 2);
+    ASSERT_TRUE(connection.Execute(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON 観測 WHEN NEW.ViewNo > 100 BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    const int viewNo = rs.FieldIndex(QStringLiteral("ViewNo"));
+    rs.MoveFirst();
+    ASSERT_TRUE(rs.SetValue(viewNo, qint64(500)));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Position(), 0) << "a refused change does not move on";
+    EXPECT_TRUE(rs.EditPending());
+    EXPECT_FALSE(rs.FindRecord(QStringLiteral("ViewNo = 2")));
+    EXPECT_EQ(rs.Position(), 0);
+    // The pending change of the first row must never land on another row.
+    ASSERT_TRUE(rs.SetValue(viewNo, qint64(50)));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Position(), 1);
+    EXPECT_EQ(rs.Value(rs.FieldIndex(QStringLiteral("名称"))), Cell(QStringLiteral("b")));
+
+    Recordset back;
+    ASSERT_TRUE(back.Open(connection, QStringLiteral("SELECT * FROM 観測 ORDER BY 観測ID"), LockType::ReadOnly));
+    EXPECT_EQ(back.Value(viewNo), Cell(qint64(50)));
+    back.MoveNext();
+    EXPECT_EQ(back.Value(viewNo), Cell(qint64(2)));
+    EXPECT_EQ(back.Value(1), Cell(QStringLiteral("b")));
+}
