@@ -37,20 +37,78 @@ MeasurementRecord newMeasurement(int k, double date, double waterLevel) {
     return m;
 }
 
-GraphSheetRecord newSheet(const QString& title, double first, double last, int measurements,
-                          std::initializer_list<std::pair<int32_t, QString>> charts) {
+// A chart's axes, series and layout, so that the printed sheet shows the data as it comes.
+struct ChartSetup {
+    int32_t graphType;
+    QString title;
+    AxisSetting axisY;  // depth, level or daily rainfall
+    AxisSetting axisX;  // change scale of the profile and depth charts
+    bool overwrite = false;
+};
+
+AxisSetting axis(double min, double max, double step, int32_t grid, double len) {
+    AxisSetting a;
+    InitAxisSetting(a);
+    a.Min = min;
+    a.Max = max;
+    a.Step = step;
+    a.Grid = grid;
+    a.Len = len;
+    return a;
+}
+
+void setSeries(SeriesStyle& series, int32_t color, const QString& mark = QString(), double markSize = 0) {
+    series.Flag = true;
+    series.LineType = 1;
+    series.LineWidth = 1;
+    series.LineColor = color;
+    series.Mark = mark;
+    series.MarkSize = markSize;
+    series.MarkColor = color;
+}
+
+constexpr int32_t Red = 0x0000FF, Blue = 0xFF0000;  // RGB as red + 256 green + 65536 blue
+
+GraphChartRecord newChart(const ChartSetup& setup, int32_t kind) {
+    GraphChartRecord chart = DefaultRecord<GraphChartRecord>(InitGraphChartRecord);
+    chart.GraphType = setup.graphType;
+    chart.Title = setup.title;
+    chart.TitleSize = 4;
+    chart.TitleFlag = true;
+    chart.FrameFlag = true;
+    chart.DateType = 1;
+    chart.AxisY = setup.axisY;
+    chart.AxisX = setup.axisX;
+    chart.Overwrite = setup.overwrite;
+    chart.ZeroLine = setup.graphType >= 3;
+    switch (setup.graphType) {
+    case 1:  // water level: one line with marks
+        setSeries(chart.Series[1], Blue, QStringLiteral("●"), 2);
+        break;
+    case 2:  // daily bars and the effective rainfall of the last week
+        chart.Series[1].LineColor = Blue;
+        setSeries(chart.Series[3], Red);
+        chart.逓減係数 = 0.8;
+        chart.影響日数 = 7;
+        break;
+    default:  // profiles and depth histories: X, and Y for the inclinometer
+        setSeries(chart.Series[1], Red);
+        if (kind == InclinometerKind) setSeries(chart.Series[2], Blue);
+        break;
+    }
+    return chart;
+}
+
+GraphSheetRecord newSheet(const QString& title, double first, double last, int measurements, int32_t kind,
+                          std::initializer_list<ChartSetup> charts) {
     GraphSheetRecord sheet = DefaultRecord<GraphSheetRecord>(InitGraphSheetRecord);
     sheet.Title = title;
     sheet.SheetType = 0;  // A4 landscape
     sheet.開始日時 = first;
     sheet.終了日時 = last;
     double offsetX = 20;
-    for (const auto& [kind, chartTitle] : charts) {
-        GraphChartRecord chart = DefaultRecord<GraphChartRecord>(InitGraphChartRecord);
-        chart.GraphType = kind;
-        chart.Title = chartTitle;
-        chart.TitleFlag = true;
-        chart.FrameFlag = true;
+    for (const ChartSetup& setup : charts) {
+        GraphChartRecord chart = newChart(setup, kind);
         chart.OffsetX = offsetX;
         chart.OffsetY = 20;
         chart.SizeX = 115;
@@ -65,6 +123,21 @@ GraphSheetRecord newSheet(const QString& title, double first, double last, int m
         sheet.MeasurementLines.Append(line);
     }
     return sheet;
+}
+
+// The depth rows that a sheet's depth-history chart draws, each in a colour of its own.
+void chooseDepths(GraphSheetRecord& sheet, int depthRows, std::initializer_list<int> rows) {
+    sheet.DepthLines.Resize(depthRows);
+    int k = 0;
+    for (int row : rows) {
+        sheet.描画深度 += QStringLiteral("%1").arg(row, 2, 16, QLatin1Char('0')).toUpper();
+        const int32_t color = MeasurementColors[1 + k++ % 11];
+        for (int m = DepthLineX; m <= DepthLineResultant; ++m) {
+            GraphLineRecord& line = sheet.DepthLines(m, row);
+            line.Line = {int16_t(m == DepthLineY ? 2 : 1), 1, color};
+            line.Mark = {QString::fromUtf8(m == DepthLineY ? "△" : "○"), 2, color};
+        }
+    }
 }
 
 // Displacement (in reading units) that the slip zone has taken up by a date: slow creep with
@@ -115,10 +188,16 @@ SurveyRecord inclinometerSurvey() {
     }
     d.測定開始日 = survey.MeasurementList[1].測定日時;
     d.測定終了日 = survey.MeasurementList[10].測定日時;
-    survey.SheetList.Append(newSheet(QStringLiteral("BV-1 累計変動図・孔内水位"), start, d.測定終了日, 10,
-                                     {{3, QStringLiteral("累計変動図")}, {1, QStringLiteral("孔内水位")}}));
-    survey.SheetList.Append(newSheet(QStringLiteral("BV-1 深度別変動図・雨量"), start, d.測定終了日, 10,
-                                     {{4, QStringLiteral("深度別変動図")}, {2, QStringLiteral("日雨量")}}));
+    const AxisSetting depthAxis = axis(0, 25, 5, 2, MissingValue);
+    const AxisSetting noAxis = axis(MissingValue, MissingValue, MissingValue, 0, MissingValue);
+    survey.SheetList.Append(newSheet(QStringLiteral("BV-1 累計変動図・孔内水位"), start, d.測定終了日, 10, InclinometerKind,
+                                     {{3, QStringLiteral("累計変動図"), depthAxis, axis(MissingValue, 20, 5, 2, 45), true},
+                                      {1, QStringLiteral("孔内水位"), axis(0, 10, 2, 2, MissingValue), noAxis}}));
+    survey.SheetList.Append(newSheet(QStringLiteral("BV-1 深度別変動図・雨量"), start, d.測定終了日, 10, InclinometerKind,
+                                     {{4, QStringLiteral("深度別変動図"), depthAxis, axis(MissingValue, 10, 2, 2, 60), true},
+                                      {2, QStringLiteral("日雨量"), axis(0, 150, 25, 2, MissingValue), noAxis}}));
+    // The rows above, inside and below the slip zone.
+    chooseDepths(survey.SheetList[2], rows, {16, 24, 25, 26, 36});
     return survey;
 }
 
@@ -160,8 +239,12 @@ SurveyRecord strainSurvey() {
     }
     d.測定開始日 = survey.MeasurementList[1].測定日時;
     d.測定終了日 = survey.MeasurementList[6].測定日時;
-    survey.SheetList.Append(newSheet(QStringLiteral("BP-2 深度別変動図"), start, d.測定終了日, 6,
-                                     {{4, QStringLiteral("深度別変動図")}, {1, QStringLiteral("孔内水位")}}));
+    survey.SheetList.Append(
+        newSheet(QStringLiteral("BP-2 深度別変動図"), start, d.測定終了日, 6, StrainGaugeKind,
+                 {{4, QStringLiteral("深度別変動図"), axis(0, 20, 5, 5, MissingValue), axis(MissingValue, 500, 100, 2, 60), true},
+                  {1, QStringLiteral("孔内水位"), axis(0, 10, 2, 2, MissingValue),
+                   axis(MissingValue, MissingValue, MissingValue, 0, MissingValue)}}));
+    chooseDepths(survey.SheetList[1], 20, {10, 12, 13, 15});
     return survey;
 }
 

@@ -7,12 +7,29 @@
 #include "ProgramSettings.h"
 #include "RecordingUi.h"
 #include "SurveyDataAccess.h"
+#include "ValueMarkers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
+
+// What stops a chart of the sample from printing as a new user expects: a step that never
+// ends a tick loop, a scale of no size, or no series switched on.
+QStringList chartFaults(const GraphChartRecord& c, int32_t kind) {
+    QStringList faults;
+    const auto usable = [](double v) { return !IsMissing(v) && v > 0; };
+    if (!usable(c.AxisY.Step) || !(c.AxisY.Max > 0) || IsMissing(c.AxisY.Max)) faults << QStringLiteral("vertical axis");
+    if (c.DateType < 1) faults << QStringLiteral("date axis");
+    if (c.GraphType >= 3) {
+        if (!usable(c.AxisX.Max) || !(c.AxisX.Step >= 1) || !usable(c.AxisX.Len)) faults << QStringLiteral("change scale");
+        if (!c.Series[1].Flag) faults << QStringLiteral("series X");
+        if (kind == InclinometerKind && !c.Series[2].Flag) faults << QStringLiteral("series Y");
+    }
+    if (c.GraphType == 1 && !(c.Series[1].LineWidth > 0)) faults << QStringLiteral("water-level line");
+    return faults;
+}
 
 class SampleFilesTest : public ::testing::Test {
 protected:
@@ -55,6 +72,16 @@ TEST_F(SampleFilesTest, TheObservationSampleHoldsBothKindsOfSurvey) {
         EXPECT_EQ(survey.Detail.雨量観測所№, 1);
         for (int i = 2; i <= survey.MeasurementList.UpperBound(); ++i)
             EXPECT_EQ(survey.MeasurementList[i].Rows.UpperBound(), survey.MeasurementList[1].Rows.UpperBound());
+        for (const GraphSheetRecord& sheet : survey.SheetList.Entries()) {
+            ASSERT_GE(sheet.Charts.UpperBound(), 1);
+            for (const GraphChartRecord& chart : sheet.Charts.Entries())
+                EXPECT_EQ(chartFaults(chart, kind), QStringList()) << chart.Title.toStdString();
+            // A depth-history sheet names the depths it draws and gives each its own colour.
+            if (sheet.Charts[1].GraphType == 4) {
+                EXPECT_FALSE(sheet.描画深度.isEmpty());
+                EXPECT_EQ(sheet.DepthLines.DepthUpperBound(), survey.MeasurementList[1].Rows.UpperBound());
+            }
+        }
     }
     EXPECT_TRUE(ui.boxes.isEmpty());
 }
