@@ -406,8 +406,8 @@ Qt::Alignment FlexGrid::cellPictureAlignment(int r, int c) const
 void FlexGrid::setCellBackColor(int r, int c, int rgb)
 {
     if (QTableWidgetItem* it = cellItem(r, c, true)) {
-        it->setData(BackColorRole, rgb == 0 ? QVariant() : QVariant(rgb));
-        it->setBackground(rgb == 0 ? QBrush() : QBrush(ColorFromRgb(rgb)));
+        it->setData(BackColorRole, rgb < 0 ? QVariant() : QVariant(rgb));
+        it->setBackground(rgb < 0 ? QBrush() : QBrush(ColorFromRgb(rgb)));
     }
 }
 

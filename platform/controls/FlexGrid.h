@@ -62,7 +62,8 @@ public:
     double mouseY() const { return PixelsToTwipsY(m_mousePos.y()); }
 
     // Per-cell pictures with the key of their picture list, alignment and back colour
-    // (an RGB value; 0 means the grid's own background).
+    // (an RGB value, black included; a negative value gives the cell back the grid's own
+    // background, which reads as 0).
     void setCellPicture(int row, int col, const QPixmap& picture, const QString& key = QString());
     QPixmap cellPicture(int row, int col) const;
     QString cellPictureKey(int row, int col) const;

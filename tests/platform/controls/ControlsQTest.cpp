@@ -2,12 +2,14 @@
 // helpers lean on.
 
 #include <QApplication>
+#include <cmath>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "AnimatedLabel.h"
+#include "DatePicker.h"
 #include "FlexGrid.h"
 #include "ModifierButton.h"
 #include "NumberBox.h"
@@ -27,6 +29,7 @@ private slots:
     void gridStartEditCanBeCancelled();
     void buttonCaptionPerModifier();
     void formattedNumberFollowsItsPattern();
+    void datePickerKeepsWholeDays();
     void pictureListsByIndexAndKey();
     void animatedLabelEndsOnItsCaption();
 };
@@ -97,6 +100,12 @@ void ControlsQTest::gridCellState()
     grid.setRows(3);
     grid.setCellBackColor(1, 1, 0xC0FFFF);
     QCOMPARE(grid.cellBackColor(1, 1), 0xC0FFFF);
+    QCOMPARE(grid.cellBackColor(1, 2), 0);
+    // Black is a colour like any other (the series grid's later rows are black).
+    grid.setCellBackColor(1, 2, 0);
+    QCOMPARE(grid.item(0, 2)->background().color(), QColor(Qt::black));
+    grid.setCellBackColor(1, 2, -1);
+    QCOMPARE(grid.item(0, 2)->background().style(), Qt::NoBrush);
     QCOMPARE(grid.cellBackColor(1, 2), 0);
     grid.setCellPicture(2, 1, imlImage16().picture(QStringLiteral("ColorBtnUP")), QStringLiteral("ColorBtnUP"));
     grid.setCellPictureAlignment(2, 1, Qt::AlignRight | Qt::AlignVCenter);
@@ -224,6 +233,20 @@ void ControlsQTest::formattedNumberFollowsItsPattern()
     box.setFormatString(QStringLiteral("##########0"));
     box.setValue(-7.5);
     QCOMPARE(box.text(), QStringLiteral("-8"));
+}
+
+void ControlsQTest::datePickerKeepsWholeDays()
+{
+    DatePicker picker;
+    picker.setValue(38443.75); // 2005/04/01 18:00
+    QCOMPARE(picker.date(), QDate(2005, 4, 1));
+    QCOMPARE(picker.value(), 38443.0);
+    QCOMPARE(DatePicker::toSerial(QDate(1899, 12, 30)), 0.0);
+    // Values no calendar holds leave the date as it was.
+    for (double outside : {1e300, -1e300, 1e20, std::nan("")}) {
+        picker.setValue(outside);
+        QCOMPARE(picker.date(), QDate(2005, 4, 1));
+    }
 }
 
 void ControlsQTest::pictureListsByIndexAndKey()
