@@ -18,6 +18,9 @@ double DatePicker::toSerial(const QDate& date) { return static_cast<double>(date
 
 QDate DatePicker::fromSerial(double date)
 {
+    // Beyond year 9999 either way there is no calendar date (and no safe whole number).
+    if (!(date > -700000.0 && date < 3000000.0))
+        return QDate();
     return QDate::fromJulianDay(static_cast<qint64>(std::floor(date)) + JulianDayOfZero);
 }
 
