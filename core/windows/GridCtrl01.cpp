@@ -39,7 +39,7 @@ void showOverCell(const FlexGrid* grid, QWidget* editor)
 
 class CellEditorKeys : public QObject {
 public:
-    CellEditorKeys(QComboBox* editor, FlexGrid* grid, bool listChoice)
+    CellEditorKeys(QWidget* editor, FlexGrid* grid, bool listChoice)
         : QObject(editor), m_editor(editor), m_grid(grid), m_listChoice(listChoice)
     {
     }
@@ -56,14 +56,14 @@ protected:
             return false;
         const int shift = static_cast<int>(static_cast<QKeyEvent*>(event)->modifiers());
         if (m_listChoice)
-            HandleCellComboKey(m_editor, m_grid, key, shift);
+            HandleCellComboKey(qobject_cast<QComboBox*>(m_editor), m_grid, key, shift);
         else
             HandleCellTextKey(m_editor, m_grid, key, shift);
         return true;
     }
 
 private:
-    QComboBox* m_editor;
+    QWidget* m_editor;
     QPointer<FlexGrid> m_grid;
     bool m_listChoice;
 };
@@ -126,14 +126,16 @@ void AutoFillNextDate(FlexGrid* grid, bool daily)
         return;
     const int row = grid->row();
     const int col = grid->col();
+    if (row < 1) // the title row holds no date, and its title stays
+        return;
     grid->setTextMatrix(row, col,
                         NextDateText(grid->textMatrix(row, col), row >= 2 ? grid->textMatrix(row - 1, col) : QString(),
                                      row >= 3 ? grid->textMatrix(row - 2, col) : QString(), row, daily));
     grid->setCurrent(row, col);
 }
 
-void ConnectCellEditorKeys(QComboBox* editor, FlexGrid* grid, bool listChoice)
+void ConnectCellEditorKeys(QWidget* editor, FlexGrid* grid, bool listChoice)
 {
-    if (editor && grid)
+    if (editor && grid && (!listChoice || qobject_cast<QComboBox*>(editor)))
         editor->installEventFilter(new CellEditorKeys(editor, grid, listChoice));
 }

@@ -17,9 +17,11 @@ void BeginCellComboEdit(FlexGrid* grid, QComboBox* combo);
 // Opens a text editor (a line edit or an editable combo) over the current data cell.
 void BeginCellTextEdit(FlexGrid* grid, QWidget* editor);
 // Rewrites the current cell as a date "yyyy/mm/dd", or fills an empty one from the cells above
-// (the next day; with daily false the step between the two dates above).
+// (the next day; with daily false the step between the two dates above). The title row is
+// left alone.
 void AutoFillNextDate(FlexGrid* grid, bool daily = true);
 
-// Wires a floating editor to its grid: forwards Esc, Enter, Up and
-// Down pressed in the editor to HandleCellComboKey (listChoice) or HandleCellTextKey.
-void ConnectCellEditorKeys(QComboBox* editor, FlexGrid* grid, bool listChoice);
+// Wires a floating editor to its grid: forwards Esc, Enter, Up and Down pressed in the editor
+// to HandleCellComboKey (listChoice, a drop-down list) or HandleCellTextKey (a line edit or an
+// editable combo).
+void ConnectCellEditorKeys(QWidget* editor, FlexGrid* grid, bool listChoice);

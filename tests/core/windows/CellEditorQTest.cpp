@@ -188,6 +188,31 @@ void CellEditorQTest::keysReachTheHandlersFromTheEditor()
     QCOMPARE(f.grid->textMatrix(2, 1), QStringLiteral("4"));
     QCOMPARE(f.grid->col(), 2);
     QVERIFY(!f.combo->isVisible());
+
+    // Text editors of both kinds: typing stays in the editor, Enter writes, Esc restores.
+    auto* line = new QLineEdit(&f.window);
+    line->hide();
+    for (QWidget* editor : {static_cast<QWidget*>(f.textEditor), static_cast<QWidget*>(line)}) {
+        ConnectCellEditorKeys(editor, f.grid, false);
+        f.grid->setTextMatrix(3, 1, QStringLiteral("3-1"));
+        f.grid->setCurrent(3, 1);
+        BeginCellTextEdit(f.grid, editor);
+        QTRY_VERIFY(editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget()));
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClicks(target, QStringLiteral("x"));
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(f.grid->textMatrix(3, 1), QStringLiteral("3-1x"));
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(f.grid->col(), 2);
+
+        f.grid->setCurrent(3, 1);
+        BeginCellTextEdit(f.grid, editor);
+        target = QApplication::focusWidget();
+        QTest::keyClicks(target, QStringLiteral("y"));
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCOMPARE(f.grid->textMatrix(3, 1), QStringLiteral("3-1x"));
+        QVERIFY(!editor->isVisible());
+    }
 }
 
 void CellEditorQTest::selectsRowByKey()
@@ -279,6 +304,13 @@ void CellEditorQTest::autoFillNextDateOnTheGrid()
     f.grid->setTextMatrix(3, 0, QString());
     AutoFillNextDate(f.grid);
     QCOMPARE(f.grid->textMatrix(3, 0), QStringLiteral("2005/04/01"));
+
+    // On the title row nothing is written: its title stays.
+    f.grid->setTextMatrix(0, 0, QStringLiteral("測定日"));
+    f.grid->setCurrent(0, 0);
+    AutoFillNextDate(f.grid);
+    QCOMPARE(f.grid->textMatrix(0, 0), QStringLiteral("測定日"));
+    QCOMPARE(f.grid->row(), 0);
 }
 
 void CellEditorQTest::hourglassNeverStacks()
