@@ -1,6 +1,8 @@
 // The floating cell editors and the grid helpers on a real grid.
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
@@ -11,6 +13,7 @@
 #include "GridCtrl01.h"
 #include "GridCtrl02.h"
 #include "PictureList.h"
+#include "RgbColor.h"
 
 namespace {
 
@@ -55,6 +58,7 @@ private slots:
     void scrollsCurrentRowIntoView();
     void colorButtonHit();
     void patternCell();
+    void pickCellColorPressesTheButtonAndKeepsCancelledColour();
     void autoFillNextDateOnTheGrid();
     void hourglassNeverStacks();
 };
@@ -288,6 +292,49 @@ void CellEditorQTest::patternCell()
     SetPatternCell(f.grid, 1, 2);
     QCOMPARE(f.grid->cellPictureKey(1, 2), QStringLiteral("LineDashDotDot"));
     QCOMPARE(f.grid->cellPicture(1, 2).toImage(), imlLineType().picture(6).toImage());
+}
+
+void CellEditorQTest::pickCellColorPressesTheButtonAndKeepsCancelledColour()
+{
+    Form f;
+    SetColorButtonCell(f.grid, 2, 2);
+    f.grid->setCellBackColor(2, 2, 255);
+    f.grid->setCurrent(2, 2);
+
+    // What the dialog sees while it is open, and how it ends.
+    struct Seen {
+        QString pictureKey;
+        int startColor = -1;
+        QPoint place;
+    } seen;
+    auto answer = [&](const QColor& chosen) {
+        QTimer::singleShot(0, [&, chosen] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            seen = {f.grid->cellPictureKey(2, 2), RgbFromColor(dialog->currentColor()), dialog->pos()};
+            if (chosen.isValid()) {
+                dialog->setCurrentColor(chosen);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+    };
+
+    answer(QColor(Qt::black));
+    PickCellColor(f.grid, 1500, 900);
+    QCOMPARE(seen.pictureKey, QStringLiteral("ColorBtnDown"));
+    QCOMPARE(seen.startColor, 255);
+    QCOMPARE(seen.place, QPoint(100, 60));
+    QCOMPARE(f.grid->cellBackColor(2, 2), 0);
+    QCOMPARE(f.grid->cellPictureKey(2, 2), QStringLiteral("ColorBtnUP"));
+
+    f.grid->setCellBackColor(2, 2, 0x00FF00);
+    answer(QColor()); // cancelled: the colour stays
+    PickCellColor(f.grid, 1500, 900);
+    QCOMPARE(seen.startColor, 0x00FF00);
+    QCOMPARE(f.grid->cellBackColor(2, 2), 0x00FF00);
+    QCOMPARE(f.grid->cellPictureKey(2, 2), QStringLiteral("ColorBtnUP"));
 }
 
 void CellEditorQTest::autoFillNextDateOnTheGrid()
