@@ -2,9 +2,12 @@
 // keep their 60-twip gaps around the status bar.
 
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
+#include "CtrlSub01.h"
 #include "FlexGrid.h"
 #include "KeyedStatusBar.h"
 #include "ResizeSub01.h"
@@ -16,6 +19,7 @@ private slots:
     void listWindowGrowsAndKeepsGaps();
     void singleButtonSpansTheGrid();
     void entryWindowClearsMarkersAndPlacesGrid();
+    void innerHeightLeavesRoomForTheMenu();
 };
 
 void FormLayoutQTest::listWindowGrowsAndKeepsGaps()
@@ -76,6 +80,27 @@ void FormLayoutQTest::entryWindowClearsMarkersAndPlacesGrid()
     QCOMPARE(grid->y(), 77);
     QCOMPARE(cancel->height(), ok->height());
     QCOMPARE(ok->geometry().bottom() + 1 + 4, window.height());
+}
+
+void FormLayoutQTest::innerHeightLeavesRoomForTheMenu()
+{
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("ファイル"));
+    window.setCentralWidget(new QWidget);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int menu = window.menuBar()->height();
+    QVERIFY(menu > 0);
+
+    SetFormInnerHeight(&window, 3000); // 200 px below the menu bar
+    QCOMPARE(window.height(), 200 + menu);
+    QCOMPARE(window.width(), 400);
+
+    window.showMaximized();
+    const int maximised = window.height();
+    SetFormInnerHeight(&window, 1500); // not in normal state: left alone
+    QCOMPARE(window.height(), maximised);
 }
 
 QTEST_MAIN(FormLayoutQTest)
