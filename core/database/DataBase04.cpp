@@ -59,12 +59,13 @@ bool CompactDataFile(const QString& path, const QString& password) {
     }
 
     if (QFileInfo::exists(temp)) QFile::remove(temp);
-    kdb::ExportResult result = kdb::ExportDatabase(file, password, temp);
-    if (result == kdb::ExportResult::WrongPassword)
-        result = kdb::ExportDatabase(file, CompactRetryPwd, temp);
+    QString error;
+    kdb::ExportResult result = kdb::ExportDatabase(file, password, temp, &error);
+    if (result == kdb::ExportResult::WrongPassword)  // "パスワードが正しくありません。": one more try
+        result = kdb::ExportDatabase(file, CompactRetryPwd, temp, &error);
     if (result != kdb::ExportResult::Ok || !QFileInfo(temp).isFile()) {
         QFile::remove(temp);
-        qWarning().noquote() << "not compacted:" << file;
+        qWarning().noquote() << "not compacted:" << file << error;
         return false;  // the file stays in place under its own name
     }
 

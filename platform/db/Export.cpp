@@ -15,7 +15,7 @@ ExportResult ExportDatabase(const QString& sourcePath, const QString& password,
     switch (source.Open(sourcePath, password)) {
     case OpenResult::Ok: break;
     case OpenResult::Missing: return failWith(ExportResult::SourceMissing, source.LastError());
-    case OpenResult::NotADatabase: return failWith(ExportResult::WrongPassword, source.LastError());
+    case OpenResult::NotADatabase: return failWith(ExportResult::WrongPassword, RefusedPasswordMessage);
     case OpenResult::Failed: return failWith(ExportResult::Failed, source.LastError());
     }
     if (QFile::exists(targetPath)) return failWith(ExportResult::Failed, QStringLiteral("the target exists"));

@@ -5,6 +5,9 @@
 
 namespace kdb {
 
+// The engine's message when the source does not open with the password.
+inline const QString RefusedPasswordMessage = QStringLiteral("パスワードが正しくありません。");
+
 enum class ExportResult {
     Ok,
     SourceMissing,

@@ -80,7 +80,9 @@ TEST_F(DbTestFile, ExportWritesAKeyedCopyOrNothing) {
         ASSERT_TRUE(c.Execute(QStringLiteral("DELETE FROM 観測")));
     }
     const QString copy = dir.filePath(QStringLiteral("copy.tmp"));
-    EXPECT_EQ(ExportDatabase(path, QStringLiteral("wrong"), copy), ExportResult::WrongPassword);
+    QString error;
+    EXPECT_EQ(ExportDatabase(path, QStringLiteral("wrong"), copy, &error), ExportResult::WrongPassword);
+    EXPECT_EQ(error, QStringLiteral("パスワードが正しくありません。"));
     EXPECT_FALSE(QFile::exists(copy));
     ASSERT_EQ(ExportDatabase(path, TestPassword, copy), ExportResult::Ok);
 
