@@ -208,7 +208,8 @@ bool TransferInformationFields(int mode, kdb::Recordset& recordset, InformationR
         if (IsMissing(record.FirstUpdate)) record.FirstUpdate = StartUpTime;
         if (IsMissing(record.LastUpdate)) record.LastUpdate = StartUpTime;
     } else if (mode == WriteTransfer) {
-        if (!recordset.Update()) {
+        // Nothing pending means no column took its value (a read-only recordset, no row).
+        if (!recordset.EditPending() || !recordset.Update()) {
             qWarning().noquote() << "Information row not stored:" << recordset.LastError();
             recordset.CancelUpdate();
             return false;

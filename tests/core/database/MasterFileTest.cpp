@@ -158,3 +158,14 @@ TEST_F(MasterFileTest, RecordsetBuilderAndConnectionRule) {
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("エラー")});
     EXPECT_EQ(ui.boxes.value(0).style, vbCritical);
 }
+
+TEST_F(MasterFileTest, WritingTheInformationRowThroughAReadOnlyRecordsetIsAFailure) {
+    copyMasterTemplate();
+    kdb::Recordset rs;
+    ASSERT_TRUE(OpenMasterRecordset(rs, QStringLiteral("Information"), kdb::LockType::ReadOnly, 0));
+    InformationRecord record{MasterFileType, 0, DateSerial(2001, 1, 1), DateSerial(2001, 1, 2)};
+    EXPECT_FALSE(TransferInformationFields(WriteTransfer, rs, record));
+    ASSERT_TRUE(OpenMasterRecordset(rs, QStringLiteral("Information"), kdb::LockType::Pessimistic, 0));
+    EXPECT_TRUE(TransferInformationFields(WriteTransfer, rs, record));
+    EXPECT_EQ(stored().FirstUpdate, DateSerial(2001, 1, 1));
+}
