@@ -121,8 +121,12 @@ QString AlignNumberText(const QString& text, int16_t integerWidth, int16_t total
     QString s;
     if (point != 0 && point <= integerWidth) s = blanks(integerWidth - point + 1) + t;
     else s = padLeft(t, integerWidth);
+    // Padded with blanks on the right to the total width; only blanks are cut, so a number
+    // wider than the field is shown whole.
     auto fitTotal = [&] {
-        if (totalWidth > integerWidth) s = s.leftJustified(totalWidth, Blank, true);
+        if (totalWidth <= integerWidth) return;
+        s = s.leftJustified(totalWidth, Blank);
+        while (s.size() > totalWidth && s.back() == Blank) s.chop(1);
     };
     fitTotal();
     if (!s.contains(QLatin1Char('.')) && decimals > 0) {

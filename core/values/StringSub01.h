@@ -57,7 +57,8 @@ QString FormatFixedWidth(const FormatValue& value, const QString& pattern);
 // characters; otherwise through the whole pattern, blanks at both ends removed.
 QString FormatByCode(const FormatValue& value, int32_t code, int16_t width = 0);
 // A number text placed so that its point stands after integerWidth characters, in a field of
-// totalWidth characters (decimals: blanks added before a text without a point).
+// totalWidth characters (decimals: blanks added before a text without a point). Only blanks are
+// cut to the field: a number wider than it keeps every character.
 QString AlignNumberText(const QString& text, int16_t integerWidth, int16_t totalWidth, int16_t decimals);
 
 // --- Text helpers ----------------------------------------------------------------------------

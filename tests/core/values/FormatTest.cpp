@@ -117,7 +117,10 @@ TEST(AlignNumberTextTest, PutsThePointInItsColumn) {
     const Case cases[] = {
         {"2.5", 5, 10, 1, "    2.5   "},  {"NP", 5, 10, 2, "     NP   "},  {" -12.25 ", 5, 10, 2, "  -12.25  "},
         {"12345.5", 5, 10, 0, "12345.5   "}, {"3", 5, 5, 0, "    3"},       {"12.25", 3, 3, 0, " 12.25"},
-        {"1234567890123", 5, 10, 0, "1234567890"}, {"", 3, 6, 1, "      "}};
+        {"", 3, 6, 1, "      "},
+        // only blanks are cut to the field: a wider number keeps every digit and its sign
+        {"1234567890123", 5, 10, 0, "1234567890123"}, {"1.23456", 5, 10, 0, "    1.23456"},
+        {"-1234567890", 5, 10, 2, "  -1234567890"}, {"123456789", 5, 10, 2, "  123456789"}};
     for (const Case& c : cases)
         EXPECT_EQ(AlignNumberText(QString::fromLatin1(c.text), c.w, c.total, c.decimals), QString::fromLatin1(c.expected))
             << c.text;
