@@ -65,7 +65,10 @@ LoadResult LoadHive(const QString& file, HiveData* hive) {
     if (root.value(u"format").toString() != formatName || !root.value(u"keys").isArray())
         return LoadResult::Unreadable;
     for (const QJsonValue& k : root.value(u"keys").toArray()) {
+        // A key of another shape is damage too: reading on would drop it at the next save.
         const QJsonObject ko = k.toObject();
+        if (!k.isObject() || !ko.value(u"path").isString() || !ko.value(u"values").isObject())
+            return LoadResult::Unreadable;
         HiveKey key;
         key.path = RegistryStore::NormalizedKey(ko.value(u"path").toString());
         const QJsonObject values = ko.value(u"values").toObject();

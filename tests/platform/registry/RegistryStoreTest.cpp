@@ -58,20 +58,30 @@ TEST_F(RegistryStoreTest, HiveFileIsPrivateAndReplacedWhole) {
 }
 
 TEST_F(RegistryStoreTest, UnreadableHiveIsNeverOverwritten) {
-    const QByteArray damaged("{ \"format\": \"kes-registry 1\", \"keys\": [ broken");
-    {
+    const QByteArray damagedFiles[] = {
+        "{ \"format\": \"kes-registry 1\", \"keys\": [ broken",
+        "{ \"format\": \"kes-registry 1\", \"keys\": [ 7 ] }",
+        "{ \"format\": \"kes-registry 1\", \"keys\": [ { \"path\": \"A\", \"values\": [] } ] }",
+        "{ \"format\": \"kes-registry 1\", \"keys\": [ { \"values\": {} } ] }",
+        "{ \"format\": \"kes-registry 1\", \"keys\": [ { \"path\": \"A\", \"values\": "
+        "{ \"V\": { \"type\": \"number\", \"data\": -1 } } } ] }",
+        "{ \"format\": \"other\", \"keys\": [] }",
+    };
+    for (const QByteArray& damaged : damagedFiles) {
+        {
+            QFile f(machine.FilePath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(damaged);
+        }
+        RegistryValue v;
+        EXPECT_EQ(machine.QueryValue(Section, QStringLiteral("A"), &v), Status::Unreadable) << damaged.constData();
+        EXPECT_EQ(machine.CreateKey(Section), Status::Unreadable);
+        EXPECT_EQ(machine.SetValue(QString(), QStringLiteral("A"), QStringLiteral("1")), Status::Unreadable);
+        EXPECT_EQ(machine.DeleteKey(Section), Status::Unreadable);
         QFile f(machine.FilePath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(damaged);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), damaged);
     }
-    RegistryValue v;
-    EXPECT_EQ(machine.QueryValue(Section, QStringLiteral("A"), &v), Status::Unreadable);
-    EXPECT_EQ(machine.CreateKey(Section), Status::Unreadable);
-    EXPECT_EQ(machine.SetValue(QString(), QStringLiteral("A"), QStringLiteral("1")), Status::Unreadable);
-    EXPECT_EQ(machine.DeleteKey(Section), Status::Unreadable);
-    QFile f(machine.FilePath());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), damaged);
 }
 
 TEST_F(RegistryStoreTest, DeletingValuesAndKeys) {
