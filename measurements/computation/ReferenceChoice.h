@@ -21,6 +21,8 @@ bool SameDateTime(double a, double b);
 
 // List index of the reference measurement of measurement `index` of `survey`
 // (UnstoredMeasurement for one not stored yet): NoReference, TypedReference or 1..N.
+// The first-measurement code and a date that matches nothing answer 1 even when no
+// measurement is stored yet: check the answer against the list before reading it.
 int16_t FindReferenceMeasurement(const SurveyRecord& survey, int index, double code);
 // The same for the open survey.
 int16_t FindReferenceMeasurement(int index, double code);

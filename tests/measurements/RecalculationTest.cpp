@@ -124,17 +124,21 @@ TEST(RecalcAllMeasurements, ReferenceDateMatchingNoMeasurementFallsBackToTheFirs
 }
 
 TEST(RecalcAllMeasurements, ReferenceDateBuiltAnotherWayStillFindsItsMeasurement) {
-    // 2005/05/01 12:00 built from calendar fields instead of the literal serial.
-    const double sameMoment =
-        Runtime::CombineDateTime(Runtime::DateSerial(2005, 5, 1), Runtime::TimeSerial(12, 0, 0));
-    SurveyRecord byDate = InclinometerSurvey(sameMoment);
+    // 2005/05/01 13:31 stored from calendar fields, the code built from hours and minutes:
+    // the two doubles differ in their last bit but name the same moment.
+    const double stored =
+        Runtime::CombineDateTime(Runtime::DateSerial(2005, 5, 1), Runtime::TimeSerial(13, 31, 0));
+    const double code = 38473.0 + 13 / 24.0 + 31 / 1440.0;
+    ASSERT_FALSE(SameBits(stored, code));
+    SurveyRecord byDate = InclinometerSurvey(code);
+    byDate.MeasurementList[2].測定日時 = stored;
     SurveyRecord byPrevious = InclinometerSurvey(ReferencePrevious);
     RecalcAllMeasurements(byDate);
     RecalcAllMeasurements(byPrevious);
-    EXPECT_EQ(FindReferenceMeasurement(byDate, 3, sameMoment), 2);
+    EXPECT_EQ(FindReferenceMeasurement(byDate, 3, code), 2);
     for (int j = 1; j <= 4; ++j)
-        EXPECT_EQ(byDate.MeasurementList[3].Rows[j].初期値X,
-                  byPrevious.MeasurementList[3].Rows[j].初期値X);
+        ExpectValue(byDate.MeasurementList[3].Rows[j].初期値X,
+                    byPrevious.MeasurementList[3].Rows[j].初期値X, "初期値X");
 }
 
 TEST(RecalcAllMeasurements, TypedReferenceValuesSurviveAndGiveTheChanges) {
@@ -227,6 +231,10 @@ TEST(RecalcAllMeasurements, DrilledDepthIsRaisedToTheDeepestDepthOnly) {
     SurveyRecord empty = MakeSurvey(InclinometerKind, {});
     RecalcAllMeasurements(empty);
     EXPECT_TRUE(IsMissing(empty.Detail.削孔深度));
+    // A first measurement without rows has no deepest depth: the drilled depth stays.
+    SurveyRecord noRows = MakeSurvey(InclinometerKind, {MakeMeasurement(kDay1, ReferenceFirst, {})});
+    RecalcAllMeasurements(noRows);
+    EXPECT_TRUE(IsMissing(noRows.Detail.削孔深度));
 }
 
 TEST(RecalcAllMeasurements, RoundingAppliesAtEveryStep) {
@@ -264,8 +272,12 @@ TEST(FindReferenceMeasurement, ResolvesTheCodesInOrder) {
         SCOPED_TRACE(testing::Message() << c.index << " " << c.code);
         EXPECT_EQ(FindReferenceMeasurement(survey, c.index, c.code), c.expected);
     }
+    // A new measurement of a survey with nothing stored: "前回測定日" names none, while the
+    // first-measurement code and an unmatched date still answer 1 (callers check the list).
     const SurveyRecord empty = MakeSurvey(InclinometerKind, {});
     EXPECT_EQ(FindReferenceMeasurement(empty, UnstoredMeasurement, ReferencePrevious), NoReference);
+    EXPECT_EQ(FindReferenceMeasurement(empty, UnstoredMeasurement, ReferenceFirst), 1);
+    EXPECT_EQ(FindReferenceMeasurement(empty, UnstoredMeasurement, kDay1), 1);
 }
 
 TEST(RecalcAllMeasurements, WorksOnTheOpenSurvey) {

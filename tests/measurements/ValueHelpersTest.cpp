@@ -62,6 +62,7 @@ const HelperCase kHelperCases[] = {
     {"sum", M, 2, false, 3, M},
     {"sum", 2, M, true, 3, M},
     {"sum", 1.23456, 0, true, 3, 1.23456},  // never rounded
+    {"sum", 1.2345678, 0, true, 4, 1.2345678},
     {"sumSkip", M, 2, false, 3, 2},
     {"sumSkip", 2, M, false, 3, 2},
     {"sumSkip", M, M, true, 3, M},
@@ -69,10 +70,13 @@ const HelperCase kHelperCases[] = {
     {"sumSkip", 1.2344, 0.00016, true, 3, 1.235},
     {"sumSkip", M, 1.23456, true, 3, 1.235},
     {"sumSkip", DashValue, M, true, 4, DashValue},
+    {"sumSkip", 1.2345678, -0.0000001, true, 4, 1.23457},
+    {"sumSkip", -0.0006, M, true, 3, -0.001},  // the sign is kept
     {"keepFirst", 5, M, false, 3, 5},
     {"keepFirst", M, 5, false, 3, M},
     {"keepFirst", 5, 3, true, 3, 2},
     {"keepFirst", 1.23456, 0, true, 3, 1.23456},  // never rounded
+    {"keepFirst", 1.2345678, M, true, 4, 1.2345678},
     {"resultant", 3, 4, false, 3, 5},
     {"resultant", M, 4, false, 3, 4},
     {"resultant", 3, M, false, 3, 3},
