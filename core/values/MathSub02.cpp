@@ -14,7 +14,7 @@ bool IsValidYmd(int16_t year, int16_t month, int16_t day) {
 int32_t DayIndex(double date) { return Runtime::CLngRound(date - FirstDataDate + 1); }
 
 int32_t MonthIndex(double date) {
-    if (!(date >= FirstDataDate) || !std::isfinite(date)) return 0;
+    if (!(date >= FirstDataDate) || !Runtime::IsDateRepresentable(date)) return 0;
     const Runtime::DateParts p = Runtime::SplitDate(date);
     return (p.year - FirstDataYear) * 12 + p.month;
 }

@@ -33,7 +33,9 @@ QString blanks(qsizetype n) { return QString(n > 0 ? n : 0, Blank); }
 // Pads on the left to width; a longer text stays whole.
 QString padLeft(const QString& text, qsizetype width) { return blanks(width - text.size()) + text; }
 
+// A date as the pattern shows it; a date no calendar reaches (a damaged value) as blanks.
 QString formatDate(double date, const QString& pattern) {
+    if (!Runtime::IsDateRepresentable(date)) return blanks(pattern.size());
     if (!pattern.isEmpty()) return Runtime::FormatWithPattern(date, pattern);
     const bool timeOfDay = date != std::trunc(date);
     return Runtime::FormatWithPattern(date, timeOfDay ? QStringLiteral("yyyy/mm/dd h:nn:ss")
@@ -47,6 +49,7 @@ QString formatNumberFixed(double value, const QString& pattern) {
     if (value == DashValue) return blanks(e) + DashText + blanks(e);
     if (value == NpValue) return blanks(e) + NpText + blanks(e);
     if (pattern.isEmpty()) return Runtime::GeneralNumberText(value);
+    if (Runtime::ClassifyPattern(pattern) == Runtime::PatternKind::Date) return padLeft(formatDate(value, pattern), width);
     return padLeft(Runtime::FormatWithPattern(value, pattern), width);
 }
 
@@ -87,7 +90,7 @@ double TextToTime(const QString& text) {
 }
 
 QString DateTimeToText(double value) {
-    if (!(value > MissingValue)) return QString();
+    if (!(value > MissingValue) || !Runtime::IsDateRepresentable(value)) return QString();
     return Runtime::FormatWithPattern(value, QStringLiteral("yyyy/mm/dd hh:nn"));
 }
 

@@ -52,9 +52,19 @@ double CombineDateTime(double date, double time) {
     return date < 0 ? date - time : date + time;
 }
 
+bool IsDateRepresentable(double date) {
+    // 0001/01/01 00:00 and 9999/12/31 23:59:59.5, the last moment that does not round into 10000
+    static const double first = DateSerial(1, 1, 1);
+    static const double last = DateSerial(9999, 12, 31) + 86399.5 / 86400;
+    if (!std::isfinite(date)) return false;
+    // before day 0 the whole part counts days back and the fraction runs forward
+    const double day = date < 0 ? std::trunc(date) : date;
+    return day >= first && day < last;
+}
+
 DateParts SplitDate(double date) {
     DateParts p;
-    if (!std::isfinite(date)) return p;
+    if (!IsDateRepresentable(date)) return p;
     double whole = std::trunc(date);
     double fraction = std::fabs(date - whole);
     int64_t seconds = std::llround(fraction * 86400.0);

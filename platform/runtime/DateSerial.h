@@ -29,7 +29,10 @@ double TimeSerial(int hour, int minute, int second);
 // Combines a day count and a time fraction the classic way (the time always moves forward).
 double CombineDateTime(double date, double time);
 
-// The calendar fields of a Date, its time rounded to the nearest second.
+// True when the Date falls in a calendar day of the years 1 to 9999 (finite, no overflow).
+bool IsDateRepresentable(double date);
+// The calendar fields of a Date, its time rounded to the nearest second. A Date that is not
+// representable gives the fields of day 0 (1899/12/30 00:00).
 DateParts SplitDate(double date);
 
 // Today's date at 00:00 and the present moment, by the computer's clock in local time.

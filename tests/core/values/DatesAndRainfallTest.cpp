@@ -71,6 +71,7 @@ TEST(DayIndexTest, NumbersDaysFromTheFirstDataDate) {
     EXPECT_EQ(MonthIndex(DateSerial(1995, 12, 31)), 12);
     EXPECT_EQ(MonthIndex(DateSerial(2016, 1, 1)), 253);
     EXPECT_EQ(MonthIndex(DateSerial(1994, 12, 31)), 0);
+    EXPECT_EQ(MonthIndex(1E300), 0);  // a damaged date has no month
 }
 
 TEST_F(DataHorizonFixture, TotalsReachTheEndOfTheWindow) {

@@ -72,6 +72,16 @@ TEST(FormatByCodeTest, FormatsDatesWithEveryDateCode) {
     EXPECT_EQ(FormatByCode(FormatValue::date(MissingValue), -17, 10), QString(10, QLatin1Char(' ')));
 }
 
+TEST(FormatByCodeTest, ShowsADateNoCalendarReachesAsBlanks) {
+    for (double damaged : {1E300, -1E300, 3.0E6}) {
+        EXPECT_EQ(FormatByCode(FormatValue::date(damaged), -17, 10), QString(10, QLatin1Char(' '))) << damaged;
+        EXPECT_EQ(FormatByCode(FormatValue::date(damaged), -16), QString()) << damaged;
+        EXPECT_EQ(FormatByCode(damaged, -17), QString()) << damaged;
+        EXPECT_EQ(DateTimeToText(damaged), QString()) << damaged;
+    }
+    EXPECT_EQ(FormatByCode(Runtime::DateSerial(9999, 12, 31), -17), QStringLiteral("9999/12/31"));
+}
+
 TEST(FormatByCodeTest, KeepsMarkersAndWidths) {
     EXPECT_EQ(FormatByCode(NpValue, -8), QStringLiteral("NP"));
     EXPECT_EQ(FormatByCode(DashValue, -8), u(u"－"));

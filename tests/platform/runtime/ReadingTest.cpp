@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Runtime;
 
 namespace {
@@ -48,6 +50,19 @@ TEST(DateSerialTest, CountsDaysFromTheEpoch) {
               std::make_tuple(2004, 2, 29, 23, 59, 59));
     const DateParts before = SplitDate(-1.25);  // the classic rule before the epoch
     EXPECT_EQ(std::tie(before.year, before.month, before.day, before.hour), std::make_tuple(1899, 12, 29, 6));
+}
+
+TEST(DateSerialTest, SplitsOnlyDatesOfTheYearsOneTo9999) {
+    const std::pair<double, bool> cases[] = {
+        {DateSerial(1, 1, 1), true},          {DateSerial(1, 1, 1) - 1, false},
+        {DateSerial(9999, 12, 31) + 0.99, true}, {DateSerial(10000, 1, 1), false},
+        {-1.25, true},                        {1E300, false},
+        {-1E300, false},                      {std::numeric_limits<double>::quiet_NaN(), false}};
+    for (const auto& [date, representable] : cases) EXPECT_EQ(IsDateRepresentable(date), representable) << date;
+    const DateParts far = SplitDate(1E300);  // no overflow: the fields of day 0
+    EXPECT_EQ(std::tie(far.year, far.month, far.day), std::make_tuple(1899, 12, 30));
+    const DateParts last = SplitDate(DateSerial(9999, 12, 31) + 0.5);
+    EXPECT_EQ(std::tie(last.year, last.month, last.day, last.hour), std::make_tuple(9999, 12, 31, 12));
 }
 
 TEST(DateSerialTest, KnowsTheCalendar) {
