@@ -143,11 +143,16 @@ TEST(RecalcAllMeasurements, ReferenceDateBuiltAnotherWayStillFindsItsMeasurement
 
 TEST(RecalcAllMeasurements, TypedReferenceValuesSurviveAndGiveTheChanges) {
     SurveyRecord survey = InclinometerSurvey(ReferenceTyped);
-    for (DepthRow& row : survey.MeasurementList[3].Rows.Entries()) {
-        row.初期値X = 12;
-        row.初期値Y = M;
-    }
+    for (int i : {1, 3})
+        for (DepthRow& row : survey.MeasurementList[i].Rows.Entries()) {
+            row.初期値X = 12;
+            row.初期値Y = M;
+        }
     RecalcAllMeasurements(survey);
+    // Measurement 1 has no reference, whatever its code says.
+    const DepthRow& first = survey.MeasurementList[1].Rows[1];
+    EXPECT_TRUE(IsMissing(first.初期値X));
+    EXPECT_TRUE(IsMissing(first.変動量X));
     const DepthRow& top = survey.MeasurementList[3].Rows[1];
     EXPECT_EQ(top.初期値X, 12);
     EXPECT_TRUE(IsMissing(top.初期値Y));
