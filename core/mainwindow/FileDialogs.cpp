@@ -42,7 +42,10 @@ QStringList QtNameFilters(const QString& classicFilter) {
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns;
-        for (const QString& pattern : parts.at(i + 1).split(u';', Qt::SkipEmptyParts)) {
+        for (const QString& written : parts.at(i + 1).split(u';', Qt::SkipEmptyParts)) {
+            // "*.*" means every file, also one without an extension, as it did where the
+            // filters come from; here it would leave out names without a dot.
+            const QString pattern = written == QStringLiteral("*.*") ? QStringLiteral("*") : written;
             for (const QString& p : {pattern, pattern.toLower(), pattern.toUpper()})
                 if (!patterns.contains(p)) patterns << p;
         }

@@ -24,5 +24,6 @@ using FileDialogRunner = std::function<QString(QWidget* owner, const FileDialogR
 void SetFileDialogRunner(FileDialogRunner runner);
 QString RunFileDialog(QWidget* owner, const FileDialogRequest& request);
 
-// The classic filter as Qt name filters: each description with its patterns in both cases.
+// The classic filter as Qt name filters: each description with its patterns in both cases;
+// "*.*" becomes "*".
 QStringList QtNameFilters(const QString& classicFilter);

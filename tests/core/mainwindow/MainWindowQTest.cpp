@@ -21,6 +21,8 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QtTest>
 
@@ -199,6 +201,135 @@ private slots:
         }
         QCOMPARE(CurrentDataFilePath, dataPath);
         QCOMPARE(ui.texts(), QStringList());
+    }
+
+    // Each file dialog of the File menu and the tool bar, cancelled: what it asks for, and that
+    // cancelling changes no path.
+    void fileDialogsAskWithTheirTitleFilterAndPreset_data() {
+        QTest::addColumn<QString>("item");  // an action's objectName, or "tool:" + a tool-bar key
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("preset");  // "data", "rainfall", "master", or "samples/" + a pattern
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("mustExist");
+        const QString dkr = QStringLiteral("歪み観測ファイル(*.DKR)|*.DKR|すべてのﾌｧｲﾙ (*.*)|*.*");
+        QTest::newRow("新規作成") << "mnuFileNew" << QStringLiteral("歪み観測データファイルを作成") << dkr
+                              << "samples/*.DKR" << true << false;
+        QTest::newRow("tool 新規作成") << QStringLiteral("tool:新規作成") << QStringLiteral("歪み観測データファイルを作成")
+                                   << dkr << "samples/*.DKR" << true << false;
+        QTest::newRow("開く") << "mnuFileOpen" << QStringLiteral("歪み観測データファイルをを開く") << dkr << "data" << false
+                            << true;
+        QTest::newRow("tool 開く") << QStringLiteral("tool:開く") << QStringLiteral("歪み観測データファイルをを開く") << dkr
+                                 << "data" << false << true;
+        QTest::newRow("雨量データ選択") << "mnuFileRainfallData" << QStringLiteral("雨量データファイルを開く")
+                                 << QStringLiteral("雨量データファイル(*.ame)|*.ame|すべてのﾌｧｲﾙ (*.*)|*.*") << "rainfall"
+                                 << false << false;
+        QTest::newRow("新規雨量ﾃﾞｰﾀ作成") << "mnuFileRainfallDataNew" << QStringLiteral("雨量データファイルを作成")
+                                    << QStringLiteral("雨量ファイル(*.ame)|*.ame|すべてのﾌｧｲﾙ (*.*)|*.*") << "samples/*.ame"
+                                    << true << false;
+        QTest::newRow("ﾏｽﾀｰﾃﾞｰﾀ") << "mnuFileMasterData" << QStringLiteral("マスターファイルを開く")
+                                << QStringLiteral("マスターファイル(*.mkr)|*.mkr|すべてのﾌｧｲﾙ (*.*)|*.*") << "master" << false
+                                << false;
+    }
+    void fileDialogsAskWithTheirTitleFilterAndPreset() {
+        QFETCH(QString, item);
+        QFETCH(QString, title);
+        QFETCH(QString, filter);
+        QFETCH(QString, preset);
+        QFETCH(bool, save);
+        QFETCH(bool, mustExist);
+        const QStringList paths{MasterFilePath, RainfallFilePath, CurrentDataFilePath};
+        const QString expectedPreset = preset == QLatin1String("data")       ? CurrentDataFilePath
+                                       : preset == QLatin1String("rainfall") ? RainfallFilePath
+                                       : preset == QLatin1String("master")   ? MasterFilePath
+                                                                             : world->sampleFolder() + preset.mid(7);
+        DialogAnswer cancelled{QString()};
+        RecordingUi boxes;
+        if (item.startsWith(QLatin1String("tool:"))) ui().tbToolBar->button(item.mid(5))->trigger();
+        else main->findChild<QAction*>(item)->trigger();
+        QCOMPARE(cancelled.asked.title, title);
+        QCOMPARE(cancelled.asked.filter, filter);
+        QCOMPARE(cancelled.asked.presetName, expectedPreset);
+        QCOMPARE(cancelled.asked.save, save);
+        QCOMPARE(cancelled.asked.fileMustExist, mustExist);
+        QCOMPARE((QStringList{MasterFilePath, RainfallFilePath, CurrentDataFilePath}), paths);
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    // A usable file chosen or created through each menu item becomes the current file of its kind.
+    void chosenOrCreatedFilesBecomeCurrent() {
+        const QString otherData = world->path(QStringLiteral("Other.DKR"));
+        const QString otherRain = world->path(QStringLiteral("Other.ame"));
+        const QString otherMaster = world->path(QStringLiteral("Other.MKR"));
+        QVERIFY(QFile::copy(CurrentDataFilePath, otherData));
+        QVERIFY(QFile::copy(RainfallFilePath, otherRain));
+        QVERIFY(QFile::copy(MasterFilePath, otherMaster));
+        const QString newRain = world->path(QStringLiteral("New.ame"));
+        RecordingUi boxes;
+        const struct {
+            QAction* action;
+            QString answer;
+            const QString& current;
+        } steps[] = {
+            {ui().mnuFileOpen, otherData, CurrentDataFilePath},
+            {ui().mnuFileRainfallData, otherRain, RainfallFilePath},
+            {ui().mnuFileMasterData, otherMaster, MasterFilePath},
+            {ui().mnuFileRainfallDataNew, newRain, RainfallFilePath},
+        };
+        for (const auto& step : steps) {
+            DialogAnswer answer(step.answer);
+            step.action->trigger();
+            QCOMPARE(step.current, step.answer);
+        }
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(RainfallInformation.DataBaseType, RainfallFileType);
+        QCOMPARE(ui().lblRainfallFile->text(), QStringLiteral("雨量データファイル：[") + newRain + u']');
+    }
+
+    // A name typed into a dialog that lets any name through is checked and refused, and no file
+    // is made under it.
+    void missingFilesChosenForRainfallOrMasterAreRefused() {
+        const QString rainfall = RainfallFilePath;
+        const QString master = MasterFilePath;
+        const QString missingRain = world->path(QStringLiteral("Missing.ame"));
+        const QString missingMaster = world->path(QStringLiteral("Missing.MKR"));
+        RecordingUi boxes;
+        {
+            DialogAnswer answer(missingRain);
+            ui().mnuFileRainfallData->trigger();
+        }
+        {
+            DialogAnswer answer(missingMaster);
+            ui().mnuFileMasterData->trigger();
+        }
+        QCOMPARE(boxes.texts(), (QStringList{QStringLiteral("雨量データファイルが壊れています。"),
+                                          QStringLiteral("マスターデータファイルが壊れています。")}));
+        QCOMPARE(RainfallFilePath, rainfall);
+        QCOMPARE(MasterFilePath, master);
+        QVERIFY(!QFileInfo::exists(missingRain) && !QFileInfo::exists(missingMaster));
+    }
+
+    void menusCarryTheirItemsInOrder() {
+        QStringList shown;
+        for (QAction* menu : main->menuBar()->actions()) {
+            QStringList items;
+            for (QAction* item : menu->menu()->actions()) items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            shown << menu->text() + QStringLiteral(": ") + items.join(u',');
+        }
+        QCOMPARE(shown, (QStringList{
+                            QStringLiteral("ﾌｧｲﾙ(&F): 新規作成(&N),開く(&O)...,閉じる(&C),-,雨量データ選択,新規雨量ﾃﾞｰﾀ作成,-,"
+                                           "ﾏｽﾀｰﾃﾞｰﾀ,-,終了(&X)"),
+                            QStringLiteral("設定(&S): 設定(&S)"),
+                            QStringLiteral("ﾍﾙﾌﾟ(&H): 目次(&C),キーワード(&I),-,ﾊﾞｰｼﾞｮﾝ情報(&A)"),
+                        }));
+        QCOMPARE(ui().mnuFileNew->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(main->Timer1()->interval(), 10000);
+    }
+
+    void allFilesFilterShowsNamesWithoutExtension() {
+        QCOMPARE(QtNameFilters(QStringLiteral("雨量データファイル(*.ame)|*.ame|すべてのﾌｧｲﾙ (*.*)|*.*")),
+                 (QStringList{QStringLiteral("雨量データファイル(*.ame) (*.ame *.AME)"),
+                              QStringLiteral("すべてのﾌｧｲﾙ (*.*) (*)")}));
     }
 
     void masterThatFailsItsCheckLeavesThePreviousInForce() {
