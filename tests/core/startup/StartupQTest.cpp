@@ -15,7 +15,10 @@
 #include "WaitMessage.h"
 #include "frmMain.h"
 #include "frmMessage.h"
+#include "frmSplash.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QtTest>
 #include <array>
@@ -150,9 +153,14 @@ private slots:
         ProgramFolderFixture world;
         RecordingUi ui;
         SingleInstanceLock lock;
-        std::unique_ptr<frmMain> main = StartProgram(lock, TimeOfDaySeconds(), 0.05, world.programFolder());
+        QElapsedTimer clock;
+        clock.start();
+        std::unique_ptr<frmMain> main = StartProgram(lock, TimeOfDaySeconds(), 1.2, world.programFolder());
         QVERIFY(main);
         QVERIFY(main->isVisible());
+        // The splash stayed its time counted from the start, and is gone.
+        QVERIFY2(clock.elapsed() >= 1150, qPrintable(QString::number(clock.elapsed())));
+        for (QWidget* window : QApplication::topLevelWidgets()) QVERIFY(!dynamic_cast<frmSplash*>(window));
         auto* message = dynamic_cast<frmMessage*>(WaitMessageWindow);
         QVERIFY(message);
         QCOMPARE(message->y(), -message->height());
