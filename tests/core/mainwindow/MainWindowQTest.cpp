@@ -172,16 +172,31 @@ private slots:
         QCOMPARE(DataInformation.DataBaseType, DataFileType);
     }
 
-    void missingTemplateIsReportedAndNoPathChanges() {
-        QVERIFY(QFile::remove(world->programFolder() + QStringLiteral("/RainfallData.DB0")));
-        const QString rainfall = RainfallFilePath;
-        DialogAnswer answer(world->path(QStringLiteral("New.ame")));
+    // A template that cannot be copied is reported with the reason; no path changes.
+    void uncopiableTemplateIsReportedAndNoPathChanges_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("removedTemplate");  // empty: the template is there
+        QTest::addColumn<QString>("target");           // relative to the test folder
+        QTest::addColumn<QString>("reasonNames");
+        QTest::newRow("rainfall template missing")
+            << "mnuFileRainfallDataNew" << "RainfallData.DB0" << "New.ame" << "RainfallData.DB0";
+        QTest::newRow("data template missing") << "mnuFileNew" << "MeasureKR.DB0" << "New.DKR" << "MeasureKR.DB0";
+        QTest::newRow("target folder missing") << "mnuFileNew" << "" << "gone/New.DKR" << "gone";
+    }
+    void uncopiableTemplateIsReportedAndNoPathChanges() {
+        QFETCH(QString, item);
+        QFETCH(QString, removedTemplate);
+        QFETCH(QString, target);
+        QFETCH(QString, reasonNames);
+        if (!removedTemplate.isEmpty()) QVERIFY(QFile::remove(world->programFolder() + u'/' + removedTemplate));
+        const QStringList paths{MasterFilePath, RainfallFilePath, CurrentDataFilePath};
+        DialogAnswer answer(world->path(target));
         RecordingUi ui;
-        main->ui().mnuFileRainfallDataNew->trigger();
+        main->findChild<QAction*>(item)->trigger();
         QCOMPARE(ui.boxes.size(), 1);
-        QVERIFY(ui.boxes[0].text.contains(QStringLiteral("RainfallData.DB0")));
-        QCOMPARE(RainfallFilePath, rainfall);
-        QVERIFY(!QFileInfo::exists(world->path(QStringLiteral("New.ame"))));
+        QVERIFY2(ui.boxes[0].text.contains(reasonNames), qPrintable(ui.boxes[0].text));
+        QCOMPARE((QStringList{MasterFilePath, RainfallFilePath, CurrentDataFilePath}), paths);
+        QVERIFY(!QFileInfo::exists(world->path(target)));
     }
 
     void cancelledNewAndOpenDialogs() {
