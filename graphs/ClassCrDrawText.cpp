@@ -129,12 +129,17 @@ void ClassCrDraw::OutTextBox(int32_t x, int32_t y, int32_t width, int32_t height
 void ClassCrDraw::drTextH(double vX, double vY, const QString& vStr, int32_t vAlignX,
                           int32_t vAlignY, double vGap, int32_t vColor) {
     if (IsMissing(vX) || IsMissing(vY)) return;
+    const QStringList chars = characters(vStr);
     const int b = AnsiByteLength(vStr);
     const double fw = m_fontWidth;
-    const double length = ((b - 1) * vGap + b * fw) / 2;
+    // The text runs from the first character's left edge to the last one's right edge: the
+    // gap follows every half step but those of the last character, so a full-width last
+    // character does not add half a gap beyond the text's end.
+    const int lastSteps = chars.isEmpty() ? 1 : halfSteps(chars.last());
+    const double length = ((b - lastSteps) * vGap + b * fw) / 2;
     const double x0 = vX - (vAlignX == 2 ? length / 2 : 0) - (vAlignX == 1 ? length : 0);
     int k = 0;
-    for (const QString& ch : characters(vStr)) {
+    for (const QString& ch : chars) {
         drText(x0 + (fw + vGap) * k / 2, vY, ch, 0, vAlignY, vColor, -1, -1, false, false);
         k += halfSteps(ch);
     }

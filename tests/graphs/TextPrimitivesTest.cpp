@@ -122,8 +122,15 @@ TEST_F(TextPrimitives, HorizontalTextPlacesEachCharacter) {
         {"right-aligned without gap ends at x", QStringLiteral("aＢc"), 1, 0,
          {box(4400, 4700, 150, 300, "a"), box(4550, 4700, 300, 300, "Ｂ"),
           box(4850, 4700, 150, 300, "c")}},
+        // 8 mm from the left edge of Ａ to the right edge of Ｂ, centred on x.
         {"centred with gaps", QStringLiteral("ＡＢ"), 2, 2,
-         {box(4550, 4700, 300, 300, "Ａ"), box(5050, 4700, 300, 300, "Ｂ")}},
+         {box(4600, 4700, 300, 300, "Ａ"), box(5100, 4700, 300, 300, "Ｂ")}},
+        {"right-aligned with a gap ends at x", QStringLiteral("ＡＢ"), 1, 1,
+         {box(4300, 4700, 300, 300, "Ａ"), box(4700, 4700, 300, 300, "Ｂ")}},
+        {"mixed, right-aligned with a gap, ends at x", QStringLiteral("aＢ"), 1, 1,
+         {box(4500, 4700, 150, 300, "a"), box(4700, 4700, 300, 300, "Ｂ")}},
+        {"half-width last character, right-aligned with a gap", QStringLiteral("Ａb"), 1, 1,
+         {box(4450, 4700, 300, 300, "Ａ"), box(4850, 4700, 150, 300, "b")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
