@@ -3,9 +3,16 @@
 // and element 0 is never an entry (it holds defaults or all-zero content and is never
 // stored). The list always has its element 0, so an empty list has UpperBound() == 0.
 
-#include <cassert>
 #include <span>
+#include <stdexcept>
 #include <vector>
+
+// An index outside a list is a raised failure, as in every release build: callers that walk a
+// list past its end (a measurement with fewer depth rows than the first) end their job with it
+// instead of reading or writing outside the list.
+[[noreturn]] inline void ThrowIndexOutOfRange() {
+    throw std::out_of_range("インデックスが有効範囲にありません。");
+}
 
 template <typename T>
 class EntryList {
@@ -20,14 +27,8 @@ public:
     int UpperBound() const { return int(items_.size()) - 1; }
     bool IsEmpty() const { return items_.size() == 1; }
 
-    T& operator[](int index) {
-        assert(index >= 0 && index < int(items_.size()));
-        return items_[std::size_t(index)];
-    }
-    const T& operator[](int index) const {
-        assert(index >= 0 && index < int(items_.size()));
-        return items_[std::size_t(index)];
-    }
+    T& operator[](int index) { return items_[Checked(index)]; }
+    const T& operator[](int index) const { return items_[Checked(index)]; }
 
     // True when index names an entry (1 to UpperBound()).
     bool HasEntry(int index) const { return index >= 1 && index <= UpperBound(); }
@@ -50,7 +51,7 @@ public:
 
     // Removes entry index (1 to UpperBound()); the entries after it move up by one.
     void Remove(int index) {
-        assert(HasEntry(index));
+        if (!HasEntry(index)) ThrowIndexOutOfRange();
         items_.erase(items_.begin() + index);
     }
 
@@ -61,5 +62,10 @@ public:
     bool operator==(const EntryList&) const = default;
 
 private:
+    std::size_t Checked(int index) const {
+        if (index < 0 || index >= int(items_.size())) ThrowIndexOutOfRange();
+        return std::size_t(index);
+    }
+
     std::vector<T> items_;
 };

@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -111,11 +110,11 @@ public:
 
 private:
     static std::size_t Index(int component) {
-        assert(component >= 0 && component <= 3);
+        if (component < 0 || component > 3) ThrowIndexOutOfRange();
         return std::size_t(component);
     }
     std::size_t Row(int row) const {
-        assert(row >= 0 && row <= DepthUpperBound());
+        if (row < 0 || row > DepthUpperBound()) ThrowIndexOutOfRange();
         return std::size_t(row);
     }
 

@@ -29,6 +29,23 @@ TEST(EntryList, ElementZeroIsNeverAnEntry) {
     EXPECT_FALSE(list.HasEntry(0));
 }
 
+// Release builds too: an index past either end raises instead of touching other memory.
+TEST(EntryList, AnIndexOutsideTheListRaises) {
+    EntryList<int> list;
+    list.Append(5);
+    const EntryList<int>& constList = list;
+    EXPECT_THROW(list[2], std::out_of_range);
+    EXPECT_THROW(constList[-1], std::out_of_range);
+    EXPECT_THROW(list.Remove(0), std::out_of_range);
+    EXPECT_EQ(list.UpperBound(), 1);
+
+    DepthLineGrid lines;
+    lines.Resize(3);
+    EXPECT_NO_THROW(lines(3, 3));
+    EXPECT_THROW(lines(1, 4), std::out_of_range);
+    EXPECT_THROW(lines(4, 1), std::out_of_range);
+}
+
 TEST(InitSurveyRecord, NewSurveyHasNoEntriesAndDefaultElementsZero) {
     SurveyRecord survey;
     survey.Kind = 2;
