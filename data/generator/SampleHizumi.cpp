@@ -241,7 +241,7 @@ SurveyRecord strainSurvey() {
     d.測定終了日 = survey.MeasurementList[6].測定日時;
     survey.SheetList.Append(
         newSheet(QStringLiteral("BP-2 深度別変動図"), start, d.測定終了日, 6, StrainGaugeKind,
-                 {{4, QStringLiteral("深度別変動図"), axis(0, 20, 5, 5, MissingValue), axis(MissingValue, 500, 100, 2, 60), true},
+                 {{4, QStringLiteral("深度別変動図"), axis(0, 20, 5, 4, MissingValue), axis(MissingValue, 500, 100, 2, 60), true},
                   {1, QStringLiteral("孔内水位"), axis(0, 10, 2, 2, MissingValue),
                    axis(MissingValue, MissingValue, MissingValue, 0, MissingValue)}}));
     chooseDepths(survey.SheetList[1], 20, {10, 12, 13, 15});

@@ -230,7 +230,9 @@ TEST_F(RainfallFileTest, CheckRefusesFilesOfAnotherKindWithoutWriting) {
     for (const char* source : {"MeasureKR.DB0", "MasterKR.db0", "RainfallData.DB0"}) {
         SCOPED_TRACE(source);
         useCopy(QString::fromUtf8(source));
-        if (QByteArray(source) == "RainfallData.DB0") ASSERT_TRUE(execute(QStringLiteral("DELETE FROM Information")));
+        if (QByteArray(source) == "RainfallData.DB0") {
+            ASSERT_TRUE(execute(QStringLiteral("DELETE FROM Information")));
+        }
         const QByteArray before = fileHash();
         ui.boxes.clear();
         EXPECT_FALSE(CheckRainfallFile(DateSerial(2003, 1, 1), DateSerial(2004, 6, 30)));
