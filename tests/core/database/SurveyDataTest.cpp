@@ -266,6 +266,42 @@ TEST_F(SurveyDataTest, ListsTheHeadsOfAKindByKey) {
     EXPECT_EQ(ListSurveyHeads(StrainGaugeKind, heads, 0), 0);
 }
 
+TEST_F(SurveyDataTest, OtherOperationsAndKindsChangeNoRow) {
+    SurveyRecord survey = makeSurvey();
+    const int32_t key = saveNew(survey);
+    const QByteArray before = fileHash(path);
+
+    int32_t id = key;
+    EXPECT_FALSE(LoadSaveSurvey(InclinometerKind, 2, id, survey));
+    EXPECT_EQ(ui.texts(), (QStringList{QStringLiteral("エラー(TableOpen)"), QStringLiteral("エラー(db動作.db追加)")}));
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(survey.Head.観測ID, -1);
+
+    survey.Head.観測ID = key;
+    survey.Modified = -1;
+    id = 99;
+    ui.boxes.clear();
+    EXPECT_FALSE(LoadSaveSurvey(InclinometerKind, 4, id, survey));
+    EXPECT_EQ(id, key);
+    EXPECT_EQ(survey.Modified, -1);
+    EXPECT_TRUE(ui.boxes.isEmpty());
+
+    // An unknown kind names no tables: nothing is read, written or deleted.
+    const SurveyRecord kept = survey;
+    for (int32_t op : {LoadSurveyOp, SaveSurveyOp, DeleteSurveyOp}) {
+        ui.boxes.clear();
+        ui.answers = {vbYes};
+        id = key;
+        EXPECT_FALSE(LoadSaveSurvey(3, op, id, survey)) << op;
+        EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("エラー(TableOpen)")}) << op;
+        EXPECT_EQ(id, key) << op;
+    }
+    survey.Kind = kept.Kind;
+    EXPECT_EQ(survey, kept);
+    CloseAllDatabases();
+    EXPECT_EQ(fileHash(path), before);
+}
+
 TEST_F(SurveyDataTest, WithoutAFileNothingIsReadOrWritten) {
     SurveyRecord survey = makeSurvey();
     survey.Kind = InclinometerKind;
