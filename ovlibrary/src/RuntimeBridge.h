@@ -13,7 +13,6 @@ QString narrow(const QString& text);
 // A text read as a date, a time or both (year/month/day order); nothing when it is none.
 std::optional<double> readDate(const QString& text);
 // A value formatted by a format picture (numbers with "." as the point, dates as day counts).
-// Digit grouping ("#,##0") is added to the shared formatter's number pictures.
 QString format(const QVariant& value, const QString& picture);
 QString format(double value, const QString& picture);
 // A text holding a number ("12", " 2.5 ", "1E3"); nothing when it holds none.

@@ -31,6 +31,21 @@ qsizetype exponentMark(const QString& pattern) {
 
 QString latin(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
+// A comma between integer placeholders ("#,##0") asks for a comma between every three digits.
+bool asksForGrouping(const QString& pattern, qsizetype first, qsizetype integerEnd) {
+    bool comma = false;
+    for (qsizetype i = first; i < integerEnd; ++i) {
+        if (pattern[i] == QLatin1Char(',')) comma = true;
+        else if (comma && isPlaceholder(pattern[i])) return true;
+    }
+    return false;
+}
+
+std::string groupThousands(std::string digits) {
+    for (auto at = qsizetype(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), 1, ',');
+    return digits;
+}
+
 QString formatNumber(double value, const QString& pattern) {
     qsizetype first = -1, last = -1, point = -1;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
@@ -61,6 +76,7 @@ QString formatNumber(double value, const QString& pattern) {
 
     std::string integer = d.integerDigits();
     if (int(integer.size()) < minInteger) integer.insert(0, size_t(minInteger) - integer.size(), '0');
+    if (asksForGrouping(pattern, first, point >= 0 ? point : last + 1)) integer = groupThousands(integer);
     std::string fraction = d.fractionDigits(decimals);
     while (!fraction.empty() && fraction.back() == '0' && fractionPlaces[qsizetype(fraction.size()) - 1] == QLatin1Char('#'))
         fraction.pop_back();

@@ -4,8 +4,9 @@
 // Number patterns: "0" a digit always shown, "#" a digit shown only when significant, "." the
 // decimal point (always "."). The value is rounded half away from zero to the pattern's decimals
 // (judged on its decimal form of 15 significant digits: 2.125 -> "2.13", 1.005 -> "1.01");
-// integer digits beyond the pattern's are all shown, a negative value gets "-" in front, there is
-// no digit grouping, and a value that rounds to zero shows no sign. Other characters before or
+// integer digits beyond the pattern's are all shown, a negative value gets "-" in front, a comma
+// between integer placeholders groups the digits by three ("#,##0": 1234567 -> "1,234,567"; other
+// commas among the placeholders are dropped), and a value that rounds to zero shows no sign. Other characters before or
 // after the placeholders are printed as they stand. "##0" shows 5 as "5", "###0.0" 2.25 as "2.3".
 //
 // Scientific patterns ("0.000000E-000", "0.00E+00", "0.00000e+000"): one digit before the point,

@@ -33,6 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Patterns, NumberPatternTest,
         PatternCase{3.14159, "###0.00000", "3.14159"},
         // integer digits beyond the pattern are all shown, no grouping
         PatternCase{12345.6, "###0.0", "12345.6"}, PatternCase{1234567, "##0", "1234567"},
+        // a comma between integer placeholders groups by three; elsewhere it is dropped
+        PatternCase{1234.5, "#,##0.00", "1,234.50"}, PatternCase{-1234567, "#,##0", "-1,234,567"},
+        PatternCase{999, "#,##0", "999"}, PatternCase{123456, "0,000,000", "0,123,456"},
+        PatternCase{1.25, "0.0,0", "1.25"},
         // a value rounding to zero shows no sign
         PatternCase{-0.001, "0.00", "0.00"},
         // scientific forms
