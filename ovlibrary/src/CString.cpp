@@ -69,15 +69,20 @@ qint16 CString::StrDivide(const QString& vStr, const QString& vDivideStr, QStrin
 {
     QStringList parts(1);  // index 0 stays empty
     QString rest = trimBlanks(vStr);
-    // An empty separator does not split; the last free slot takes the unsplit remainder.
-    while (!vDivideStr.isEmpty() && parts.size() < MaxDivideParts) {
+    const auto holdsAPart = [this](const QString& text) { return !text.isEmpty() && TrimLen(text) > 0; };
+    // An empty separator does not split. When the last slot is due and more than one part is
+    // left, that slot takes the unsplit remainder.
+    while (!vDivideStr.isEmpty() && parts.size() <= MaxDivideParts) {
         const qint16 at = findPosition16(rest, vDivideStr, "CString.StrDivide");
         if (at == 0)
             break;
+        const QString after = trimBlanks(rest.mid(at - 1 + vDivideStr.size()));
+        if (parts.size() == MaxDivideParts && holdsAPart(after))
+            break;
         parts.append(rest.left(at - 1));
-        rest = trimBlanks(rest.mid(at - 1 + vDivideStr.size()));
+        rest = after;
     }
-    if (!rest.isEmpty() && TrimLen(rest) > 0)
+    if (holdsAPart(rest))
         parts.append(rest);
     rtnStr = parts;
     return qint16(parts.size() - 1);

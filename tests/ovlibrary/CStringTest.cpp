@@ -158,6 +158,14 @@ TEST(StringClass, StrDivideKeepsTheRemainderInItsLastPart)
     ASSERT_EQ(parts.size(), 501);
     EXPECT_EQ(parts[499], QStringLiteral("499"));
     EXPECT_EQ(parts[500], numbers.mid(499).join(QLatin1Char(',')));
+
+    // Exactly 500 parts split whole, also with a trailing separator.
+    const QString fiveHundred = numbers.mid(0, 500).join(QLatin1Char(','));
+    for (const QString& text : {fiveHundred, fiveHundred + QStringLiteral(", "), fiveHundred + QStringLiteral(",　")}) {
+        EXPECT_EQ(CString().StrDivide(text, QStringLiteral(","), parts), 500) << text.right(8).toStdString();
+        ASSERT_EQ(parts.size(), 501);
+        EXPECT_EQ(parts[500], QStringLiteral("500")) << text.right(8).toStdString();
+    }
 }
 
 TEST(StringClass, StrDivideOverflowsOnASeparatorPastThe16BitRange)
