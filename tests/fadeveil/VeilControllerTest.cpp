@@ -77,6 +77,16 @@ TEST_F(FadeVeilLogic, VeilMethodNoneChangesNothing) {
     EXPECT_EQ(control.MakeVeil(), VeilOk);
     EXPECT_TRUE(system.styles.empty());
     EXPECT_EQ(system.attributeCalls, 0);
+
+    // An older system still answers that it cannot show the effect.
+    for (const OSVersionRecord& older :
+         {FakeVeilSystem::Record(2, 4, 0, 1381, ""), FakeVeilSystem::Record(1, 4, 10, 2222, "")}) {
+        FakeVeilSystem fake;
+        fake.version = older;
+        VeilController fresh(fake, [] { return HoldingWindow; });
+        EXPECT_EQ(fresh.MakeVeil(), VeilSystemUnsupported);
+        EXPECT_TRUE(fake.styles.empty());
+    }
 }
 
 TEST_F(FadeVeilLogic, ColorKeyIsRgbOrASystemColour) {
