@@ -1,23 +1,16 @@
 #include "DataBase03.h"
 
 #include "DataBase01.h"
+#include "DataBaseAccessDataKR.h"
 #include "DataBaseAccessMaster.h"
-#include "ProgramSettings.h"
 #include "UiServices.h"
 
 #include <QDebug>
-#include <QFileInfo>
 
 #include <cstdlib>
 #include <functional>
 
 namespace {
-
-bool getDataCatalog(Catalog& catalog) {
-    catalog = &DataConnection;
-    if (CurrentDataFilePath.isEmpty() || !QFileInfo(CurrentDataFilePath).isFile()) return false;
-    return OpenConnectionByRule(DataConnection, CurrentDataFilePath);
-}
 
 bool changeSchema(int kind, const std::function<bool(kdb::Connection&)>& change) {
     Catalog catalog = nullptr;
@@ -31,7 +24,9 @@ bool changeSchema(int kind, const std::function<bool(kdb::Connection&)>& change)
 
 bool SetCatalog(int kind, Catalog& catalog) {
     switch (kind) {
-    case DataDatabaseKind: return getDataCatalog(catalog);
+    case DataDatabaseKind:
+        GetDataCatalog(catalog);
+        return catalog->IsOpen();
     case MasterDatabaseKind: return GetMasterCatalog(catalog);
     default:
         MsgBox(QStringLiteral("Err: NotType (SetCatalog)"), vbCritical);
