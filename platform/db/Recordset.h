@@ -67,6 +67,8 @@ public:
     bool Update();
     void CancelUpdate();
     bool EditPending() const { return mode_ != Mode::None; }
+    // Deletes the current row (or drops a row being added). The row after it becomes the
+    // current one at once: a loop that deletes must not MoveNext() after a Delete().
     bool Delete();
 
     // Moves to the first row that matches criteria (see Criteria.h), searching from the first

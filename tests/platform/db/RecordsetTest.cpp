@@ -195,3 +195,17 @@ TEST_F(RecordsetTest, AChangeThatCannotBeStoredKeepsTheRecordsetOnItsRow) {
     EXPECT_EQ(back.Value(viewNo), Cell(qint64(2)));
     EXPECT_EQ(back.Value(1), Cell(QStringLiteral("b")));
 }
+
+TEST_F(RecordsetTest, DeletingMakesTheNextRowCurrent) {
+    Recordset rs;
+    ASSERT_TRUE(openAll(rs));
+    for (const char* name : {"a", "b", "c"}) add(rs, QString::fromLatin1(name), 1);
+    rs.MoveFirst();
+    ASSERT_TRUE(rs.Delete());
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.Value(1), Cell(QStringLiteral("b")));
+    rs.MoveLast();
+    ASSERT_TRUE(rs.Delete());
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_FALSE(rs.Delete()) << "no current row past the end";
+}
