@@ -6,6 +6,7 @@
 #include "HtmlHelp.h"
 #include "Initialize01.h"
 #include "MainWindowCommands.h"
+#include "ModalChild.h"
 #include "Permeate.h"
 #include "PictureList.h"
 #include "ProgramSettings.h"
@@ -158,10 +159,7 @@ void frmMain::changeEvent(QEvent* event) {
 void frmMain::openWorkWindow(WorkWindow window) {
     std::unique_ptr<QDialog> dialog = CreateWorkWindow(window, this);
     if (!dialog) return;
-    DimForm(this, 0, 20);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->exec();
-    DimForm(this, -1, 50);
+    RunModalChild(this, dialog.get(), 20);
     dialog.reset();
     RefreshMainWindow();
 }

@@ -1,0 +1,11 @@
+#include "MeasurementWindows.h"
+
+void RegisterMeasurementWindows()
+{
+    InstallSurveyWindows();
+    InstallMeasurementEntry();
+    InstallProfileChart();
+    InstallLoggerImport();
+    InstallPrintDialogs();
+    InstallGraphPlanner();
+}

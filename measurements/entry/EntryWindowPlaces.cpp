@@ -1,0 +1,7 @@
+#include "EntryWindowPlaces.h"
+
+EntryWindowPlaces& EntryPlaces()
+{
+    static EntryWindowPlaces places;
+    return places;
+}

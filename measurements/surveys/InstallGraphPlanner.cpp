@@ -1,0 +1,5 @@
+#include "MeasurementWindows.h"
+
+void InstallGraphPlanner()
+{
+}

@@ -1,0 +1,7 @@
+#include "SurveyWindowPlaces.h"
+
+SurveyWindowPlaces& SurveyPlaces()
+{
+    static SurveyWindowPlaces places;
+    return places;
+}

@@ -1,0 +1,5 @@
+#include "RainfallWindows.h"
+
+void RegisterRainfallWindows()
+{
+}
