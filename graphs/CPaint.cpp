@@ -1,0 +1,8 @@
+#include "CPaint.h"
+
+#include "PictureBox.h"
+
+void CPaint::Flood(float fX, float fY)
+{
+    if (m_device) m_device->Flood(fX, fY);
+}
