@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr qint64 JulianDayOfZero = 2415019; // 1899/12/30
@@ -12,6 +13,30 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
     setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     setCalendarPopup(true);
     setDate(QDate::currentDate());
+    // A date the user picks replaces a blank.
+    connect(this, &QDateEdit::dateChanged, this, [this] {
+        if (!m_settingByCode) m_blank = false;
+    });
+}
+
+void DatePicker::setBlankValue(double marker)
+{
+    m_hasBlankValue = true;
+    m_blankValue = marker;
+    // The earliest date stands for the blank; it shows as a single space.
+    setSpecialValueText(QStringLiteral(" "));
+}
+
+bool DatePicker::isBlankMarker(double date) const
+{
+    return m_hasBlankValue && std::memcmp(&date, &m_blankValue, sizeof date) == 0;
+}
+
+void DatePicker::showDate(const QDate& date)
+{
+    m_settingByCode = true;
+    setDate(date);
+    m_settingByCode = false;
 }
 
 double DatePicker::toSerial(const QDate& date) { return static_cast<double>(date.toJulianDay() - JulianDayOfZero); }
@@ -24,15 +49,29 @@ QDate DatePicker::fromSerial(double date)
     return QDate::fromJulianDay(static_cast<qint64>(std::floor(date)) + JulianDayOfZero);
 }
 
-double DatePicker::value() const { return toSerial(date()); }
+double DatePicker::value() const
+{
+    if (m_blank)
+        return m_blankValue;
+    return toSerial(date()) + (m_keepsTimeOfDay ? m_timeOfDay : 0.0);
+}
 
 void DatePicker::setValue(double serial)
 {
+    if (isBlankMarker(serial)) {
+        m_blank = true;
+        m_timeOfDay = 0;
+        showDate(minimumDate());
+        return;
+    }
     if (!std::isfinite(serial))
         return;
     const QDate d = fromSerial(serial);
-    if (d.isValid())
-        setDate(d);
+    if (!d.isValid())
+        return;
+    m_blank = false;
+    m_timeOfDay = serial - std::floor(serial);
+    showDate(d);
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event)

@@ -12,6 +12,12 @@ public:
     // The whole-day part of the value is shown; a value outside the calendar is ignored.
     void setValue(double date);
 
+    // Options (both off unless set):
+    // value() keeps the time of day of the value last given to setValue, on whatever day is picked.
+    void setKeepsTimeOfDay(bool keep) { m_keepsTimeOfDay = keep; }
+    // setValue(marker) shows a blank, and value() answers the marker until the user picks a date.
+    void setBlankValue(double marker);
+
     static double toSerial(const QDate& date);
     static QDate fromSerial(double date);
 
@@ -23,4 +29,15 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void showDate(const QDate& date);
+    bool isBlankMarker(double date) const;
+
+    bool m_keepsTimeOfDay = false;
+    double m_timeOfDay = 0;
+    bool m_hasBlankValue = false;
+    double m_blankValue = 0;
+    bool m_blank = false;
+    bool m_settingByCode = false;
 };

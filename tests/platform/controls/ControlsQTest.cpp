@@ -30,6 +30,7 @@ private slots:
     void buttonCaptionPerModifier();
     void formattedNumberFollowsItsPattern();
     void datePickerKeepsWholeDays();
+    void datePickerOptionsKeepTheTimeAndShowABlank();
     void pictureListsByIndexAndKey();
     void animatedLabelEndsOnItsCaption();
 };
@@ -247,6 +248,32 @@ void ControlsQTest::datePickerKeepsWholeDays()
         picker.setValue(outside);
         QCOMPARE(picker.date(), QDate(2005, 4, 1));
     }
+}
+
+void ControlsQTest::datePickerOptionsKeepTheTimeAndShowABlank()
+{
+    const double missing = 1E-20;
+    DatePicker picker;
+    picker.setKeepsTimeOfDay(true);
+    picker.setBlankValue(missing);
+    picker.setValue(38443.75); // 2005/04/01 18:00
+    QCOMPARE(picker.value(), 38443.75);
+    // Another day picked keeps the time of day.
+    picker.setDate(QDate(2005, 4, 3));
+    QCOMPARE(picker.value(), 38445.75);
+
+    picker.setValue(missing);
+    QCOMPARE(picker.text(), QStringLiteral(" "));
+    QCOMPARE(picker.value(), missing);
+    // Until the user picks a date; then the day counts, with no time left over.
+    picker.setDate(QDate(2008, 6, 1));
+    QCOMPARE(picker.value(), DatePicker::toSerial(QDate(2008, 6, 1)));
+
+    // A picker without the options shows whole days and never a blank.
+    DatePicker plain;
+    plain.setValue(missing);
+    QCOMPARE(plain.date(), QDate(1899, 12, 30));
+    QCOMPARE(plain.value(), 0.0);
 }
 
 void ControlsQTest::pictureListsByIndexAndKey()
