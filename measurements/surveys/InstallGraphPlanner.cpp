@@ -1,5 +1,8 @@
+#include "GraphPlannerPreparation.h"
 #include "MeasurementWindows.h"
+#include "SurveyWindowPlaces.h"
 
 void InstallGraphPlanner()
 {
+    SurveyPlaces().PlanGraphSheets = RunGraphPlanner;
 }

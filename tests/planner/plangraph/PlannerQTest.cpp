@@ -1,0 +1,468 @@
+// The graph-sheet planner with its preparation, driven offscreen on a survey in memory: the
+// sheets and charts it edits, the selections, OK and Cancel, values from a damaged file, and its
+// output jobs on the recording report control.
+
+#include "CheckListView.h"
+#include "FlexGrid.h"
+#include "GraphPlannerPreparation.h"
+#include "InitializeKR.h"
+#include "KeyedStatusBar.h"
+#include "PrintJobControl.h"
+#include "RecordingReportControl.h"
+#include "StringSub01.h"
+#include "SurveyWorld.h"
+#include "ValueMarkers.h"
+#include "frmPlanGraph.h"
+#include "frm傾斜Input.h"
+#include "frm歪Input.h"
+#include "ui_frmPlanGraph.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+constexpr double April1 = 39539;  // 2008/04/01
+constexpr double May1 = 39569;
+constexpr double June1 = 39600;
+
+DepthRow depthRow(double depth, double xy, double x)
+{
+    DepthRow row;
+    row.深度 = depth;
+    row.変動量XY = xy;
+    row.変動量X = x;
+    return row;
+}
+
+// Three measurements; the last one lacks the deepest of measurement 1's three rows.
+void fillSurvey(int32_t kind)
+{
+    InitSurveyRecord(CurrentSurvey);
+    CurrentSurvey.Kind = kind;
+    CurrentSurvey.Head.調査名称 = QStringLiteral("保存された名称");
+    for (double date : {April1, May1, June1}) {
+        MeasurementRecord m;
+        m.測定日時 = date;
+        m.変動量 = date == June1 ? 1.25 : 0.5;
+        m.孔内水位 = 3.4;
+        m.Rows.Append(depthRow(0.5, MissingValue, MissingValue));
+        m.Rows.Append(depthRow(1.0, 0.125, 0.25));
+        if (date != June1) m.Rows.Append(depthRow(1.5, 0.75, 1.5));
+        CurrentSurvey.MeasurementList.Append(m);
+    }
+}
+
+GraphSheetRecord sheetWithCharts(const QString& title, int charts)
+{
+    GraphSheetRecord sheet;
+    InitGraphSheetRecord(sheet);
+    sheet.Title = title;
+    for (int i = 1; i <= charts; ++i) {
+        GraphChartRecord chart;
+        InitGraphChartRecord(chart);
+        sheet.Charts.Append(chart);
+    }
+    return sheet;
+}
+
+QStringList itemTexts(const CheckListView* list, int item)
+{
+    QStringList texts;
+    for (int column = 0; column < list->columnCount(); ++column) texts << list->itemText(item, column);
+    return texts;
+}
+
+} // namespace
+
+class PlannerQTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void preparesFromTheOpenSurvey();
+    void strainDepthListShowsXChanges();
+    void surveyWithoutSheetsOrMeasurements();
+    void copyingSheetTwoOfThree();
+    void deletingTheOnlySheetOrChartLeavesADefault();
+    void deletingWithNoSheetChosenDeletesNothing();
+    void selectionStringsBothWays();
+    void editsAreWrittenBeforeTheSheetChanges();
+    void chartListEditsAreKept();
+    void valuesFromADamagedFileShowAsDefaults();
+    void cancelAndOK();
+    void periodPickersKeepTimeAndShowBlank();
+    void outputJobsPerButton_data();
+    void outputJobsPerButton();
+    void failingStepsAbortTheJob();
+    void drawingFailureIsContained();
+
+private:
+    // Prepares a planner of the kind over a survey window whose name box holds typedName.
+    void prepare(int32_t kind, const QString& typedName = QStringLiteral("入力中の名称"));
+
+    std::unique_ptr<SurveyWorld> m_world;
+    std::unique_ptr<SurveyWindow> m_window;
+    std::unique_ptr<frmPlanGraph> m_planner;
+};
+
+void PlannerQTest::init()
+{
+    m_world = std::make_unique<SurveyWorld>();
+    QVERIFY(m_world->started);
+    CurrentSurveyId = 7;
+    fillSurvey(1);
+}
+
+void PlannerQTest::cleanup()
+{
+    m_planner.reset();
+    m_window.reset();
+    m_world.reset();
+    SetPrintJobControl(nullptr);
+}
+
+void PlannerQTest::prepare(int32_t kind, const QString& typedName)
+{
+    if (kind == 1) m_window = std::make_unique<frm傾斜Input>();
+    else m_window = std::make_unique<frm歪Input>();
+    m_window->controls().txt調査名称->setText(typedName);
+    m_planner = std::make_unique<frmPlanGraph>(m_window.get());
+    if (kind == 1) PrepareTiltGraphPlanner(1, m_window.get(), m_planner.get());
+    else PrepareStrainGraphPlanner(1, m_window.get(), m_planner.get());
+}
+
+void PlannerQTest::preparesFromTheOpenSurvey()
+{
+    prepare(1);
+    Ui::frmPlanGraph& ui = m_planner->ui();
+    QCOMPARE(m_planner->windowTitle(), QStringLiteral("傾斜計グラフ"));
+    QCOMPARE(ui.lbl観測地域->text(), QStringLiteral("入力中の名称"));
+    // The typed name reaches the survey's head before the planner opens.
+    QCOMPARE(CurrentSurvey.Head.調査名称, QStringLiteral("入力中の名称"));
+    QCOMPARE(ui.sbStatusBar->panelText(QStringLiteral("調査ID")), QStringLiteral("調査ID:7"));
+    QCOMPARE(PlannerKind, 1);
+    QCOMPARE(PlannerMeasurementCount, int16_t(3));
+    QCOMPARE(PlannerDepthCount, int16_t(3));
+    QCOMPARE(PlannerFirstDate, April1);
+    QCOMPARE(PlannerLastDate, June1);
+
+    QCOMPARE(ui.lsv測定日->itemCount(), 3);
+    QCOMPARE(itemTexts(ui.lsv測定日, 1), (QStringList{"  1", "2008/04/01", "0.500", "3.40"}));
+    QCOMPARE(itemTexts(ui.lsv測定日, 3), (QStringList{"  3", "2008/06/01", "1.250", "3.40"}));
+    // Depths of measurement 1, resultant changes of the last; a row it lacks is blank.
+    QCOMPARE(ui.lsv測定深度->itemCount(), 3);
+    QCOMPARE(itemTexts(ui.lsv測定深度, 1), (QStringList{"  1", "0.50", ""}));
+    QCOMPARE(itemTexts(ui.lsv測定深度, 2), (QStringList{"  2", "1.00", "0.125"}));
+    QCOMPARE(itemTexts(ui.lsv測定深度, 3), (QStringList{"  3", "1.50", ""}));
+}
+
+void PlannerQTest::strainDepthListShowsXChanges()
+{
+    fillSurvey(2);
+    prepare(2);
+    QCOMPARE(m_planner->windowTitle(), QStringLiteral("歪計グラフ"));
+    QCOMPARE(PlannerKind, 2);
+    QCOMPARE(itemTexts(m_planner->ui().lsv測定深度, 2), (QStringList{"  2", "1.00", "0.250"}));
+}
+
+void PlannerQTest::surveyWithoutSheetsOrMeasurements()
+{
+    InitSurveyRecord(CurrentSurvey);
+    prepare(1);
+    Ui::frmPlanGraph& ui = m_planner->ui();
+    QCOMPARE(PlannerDepthCount, int16_t(0));
+    QCOMPARE(PlannerFirstDate, Runtime::TodayDate());
+    QCOMPARE(PlannerLastDate, Runtime::TodayDate());
+    QCOMPARE(ui.cobSheetNo->count(), 1);
+    QCOMPARE(ui.cobSheetNo->itemText(0), QStringLiteral(" 1"));
+    QCOMPARE(ui.txt図面名->text(), QStringLiteral("図面番号№ 1"));
+    QCOMPARE(ui.sbStatusBar->panelText(QStringLiteral("図面№")), QStringLiteral("図面№:  1"));
+    QCOMPARE(ui.gridGraphList->rows(), 2);
+    QCOMPARE(ui.gridGraphList->textMatrix(1, 0), QStringLiteral("1"));
+    QCOMPARE(ui.gridGraphList->textMatrix(1, 1), QStringLiteral(" ------ "));
+    QCOMPARE(ui.gridGraphList->textMatrix(1, 2), QString());
+    QCOMPARE(PlannerSheets.UpperBound(), 1);
+    // The survey had no measurement: the new sheet's period stays unset.
+    QVERIFY(IsMissing(PlannerSheets[1].開始日時));
+}
+
+void PlannerQTest::copyingSheetTwoOfThree()
+{
+    for (const char* title : {"一", "二", "三"}) CurrentSurvey.SheetList.Append(sheetWithCharts(title, 2));
+    prepare(1);
+    Ui::frmPlanGraph& ui = m_planner->ui();
+    ui.cobSheetNo->setCurrentIndex(1);
+    emit ui.cobSheetNo->activated(1);
+    ui.mnuEdit_CopySheet->trigger();
+    QCOMPARE(PlannerSheets.UpperBound(), 4);
+    QCOMPARE(PlannerSheets[4], PlannerSheets[2]);
+    QCOMPARE(ui.cobSheetNo->currentIndex(), 3);
+    QCOMPARE(ui.txt図面名->text(), QStringLiteral("二"));
+    QCOMPARE(m_planner->CurrentSheetNo(), int16_t(4));
+}
+
+void PlannerQTest::deletingTheOnlySheetOrChartLeavesADefault()
+{
+    CurrentSurvey.SheetList.Append(sheetWithCharts("唯一", 1));
+    CurrentSurvey.SheetList[1].Charts[1].GraphType = 3;
+    prepare(1);
+    Ui::frmPlanGraph& ui = m_planner->ui();
+    RecordingUi boxes;
+    boxes.answers = {vbYes, vbYes};
+    ui.mnuEdit_DeleteChart->trigger();
+    QCOMPARE(PlannerSheets[1].Charts.UpperBound(), 1);
+    QCOMPARE(PlannerSheets[1].Charts[1].GraphType, 0);
+    ui.mnuEdit_DeleteSheet->trigger();
+    QCOMPARE(PlannerSheets.UpperBound(), 1);
+    QCOMPARE(PlannerSheets[1].Title, QString());
+    QCOMPARE(boxes.boxes.size(), 2);
+    QCOMPARE(boxes.boxes[0].text, QStringLiteral("グラフを削除しますか？。"));
+    QCOMPARE(boxes.boxes[0].style, vbYesNo | vbQuestion);
+    QCOMPARE(boxes.boxes[0].title, QStringLiteral("確認"));
+    QCOMPARE(boxes.boxes[1].text, QStringLiteral("図面を削除しますか？。"));
+    // No keeps everything.
+    boxes.answers = {vbNo};
+    ui.mnuEdit_DeleteSheet->trigger();
+    QCOMPARE(PlannerSheets.UpperBound(), 1);
+}
+
+void PlannerQTest::deletingWithNoSheetChosenDeletesNothing()
+{
+    for (const char* title : {"一", "二"}) CurrentSurvey.SheetList.Append(sheetWithCharts(title, 1));
+    prepare(1);
+    Ui::frmPlanGraph& ui = m_planner->ui();
+    ui.cobSheetNo->setCurrentIndex(-1);
+    RecordingUi boxes;
+    boxes.answers = {vbYes};
+    ui.mnuEdit_DeleteSheet->trigger();
+    QCOMPARE(PlannerSheets.UpperBound(), 2);
+    QCOMPARE(PlannerSheets[1].Title, QStringLiteral("一"));
+}
+
+void PlannerQTest::selectionStringsBothWays()
+{
+    CurrentSurvey.SheetList.Append(sheetWithCharts("全部", 1));
+    CurrentSurvey.SheetList.Append(sheetWithCharts("一部", 1));
+    CurrentSurvey.SheetList[2].描画測定日 = QStringLiteral("0103");
+    prepare(1);
+    Ui::frmPlanGraph& ui = m_planner->ui();
+    for (int item = 1; item <= 3; ++item) QVERIFY(ui.lsv測定日->isChecked(item));
+    ui.cobSheetNo->setCurrentIndex(1);
+    emit ui.cobSheetNo->activated(1);
+    QVERIFY(ui.lsv測定日->isChecked(1));
+    QVERIFY(!ui.lsv測定日->isChecked(2));
+    QVERIFY(ui.lsv測定日->isChecked(3));
+    // "すべて全選択" ticks every item; the selection is stored as the empty string.
+    m_planner->show();
+    ui.cmdAll測定日->click();
+    ui.txt図面名->setFocus();
+    QCOMPARE(PlannerSheets[2].描画測定日, QString());
+    // Untick item 2 of the depths: "0103".
+    ui.lsv測定深度->setChecked(2, false);
+    ui.mnuEdit_NewSheet->trigger();
+    QCOMPARE(PlannerSheets[2].描画深度, QStringLiteral("0103"));
+}
+
+void PlannerQTest::editsAreWrittenBeforeTheSheetChanges()
+{
+    for (const char* title : {"", "二"}) CurrentSurvey.SheetList.Append(sheetWithCharts(title, 1));
+    prepare(1);
+    Ui::frmPlanGraph& ui = m_planner->ui();
+    // An untouched default title is not stored.
+    ui.cobSheetNo->setCurrentIndex(1);
+    emit ui.cobSheetNo->activated(1);
+    QCOMPARE(PlannerSheets[1].Title, QString());
+    // A typed title and a paper picked reach the sheet when another sheet is picked.
+    ui.txt図面名->clear();
+    QTest::keyClicks(ui.txt図面名, QStringLiteral("A3 図面"));
+    ui.cboPrintType->setCurrentIndex(6);
+    emit ui.cboPrintType->activated(6);
+    ui.cobSheetNo->setCurrentIndex(0);
+    emit ui.cobSheetNo->activated(0);
+    QCOMPARE(PlannerSheets[2].Title, QStringLiteral("A3 図面"));
+    QCOMPARE(PlannerSheets[2].SheetType, 6);
+    QCOMPARE(ui.cboPrintType->currentIndex(), 1);
+    // And before OK.
+    QTest::keyClicks(ui.txt図面名, QStringLiteral("x"));
+    ui.cmdOK->click();
+    QCOMPARE(PlannerSheets[1].Title, QStringLiteral("図面番号№ 1x"));
+}
+
+void PlannerQTest::chartListEditsAreKept()
+{
+    CurrentSurvey.SheetList.Append(sheetWithCharts("表", 1));
+    GraphChartRecord& chart = CurrentSurvey.SheetList[1].Charts[1];
+    chart.GraphType = 2;
+    chart.OffsetX = 10;
+    chart.SizeX = 100;
+    prepare(1);
+    FlexGrid* grid = m_planner->ui().gridGraphList;
+    struct Edit { int col; QString text; } edits[] = {
+        {2, "雨量グラフ"}, {3, "25.5"}, {4, " 40"}, {5, ""}, {6, "abc"}};
+    for (const Edit& edit : edits) {
+        grid->setTextMatrix(1, edit.col, edit.text);
+        emit grid->afterEdit(1, edit.col);
+    }
+    const GraphChartRecord& edited = PlannerSheets[1].Charts[1];
+    QCOMPARE(edited.Title, QStringLiteral("雨量グラフ"));
+    QCOMPARE(edited.OffsetX, 25.5);
+    QCOMPARE(edited.OffsetY, 40.0);
+    QCOMPARE(edited.SizeX, 100.0);  // emptied: kept
+    QCOMPARE(edited.SizeY, chart.SizeY);  // unreadable: kept
+}
+
+void PlannerQTest::valuesFromADamagedFileShowAsDefaults()
+{
+    CurrentSurvey.SheetList.Append(sheetWithCharts("壊れた", 1));
+    CurrentSurvey.SheetList[1].SheetType = 12;
+    CurrentSurvey.SheetList[1].Charts[1].GraphType = 9;
+    prepare(1);
+    Ui::frmPlanGraph& ui = m_planner->ui();
+    QCOMPARE(ui.cboPrintType->currentIndex(), 1);
+    QCOMPARE(m_planner->CurrentPaperType, 1);
+    QCOMPARE(ui.gridGraphList->textMatrix(1, 1), QStringLiteral(" ------ "));
+    ui.cmdOK->click();
+    QCOMPARE(PlannerSheets[1].SheetType, 12);
+    QCOMPARE(PlannerSheets[1].Charts[1].GraphType, 9);
+}
+
+void PlannerQTest::cancelAndOK()
+{
+    CurrentSurvey.SheetList.Append(sheetWithCharts("元", 1));
+    const EntryList<GraphSheetRecord> stored = CurrentSurvey.SheetList;
+    ScriptedChildren children;
+    children.then([](QDialog* child) {
+        auto* planner = as<frmPlanGraph>(child);
+        planner->ui().mnuEdit_NewSheet->trigger();
+        planner->ui().cmdCancel->click();
+    });
+    m_window = std::make_unique<frm傾斜Input>();
+    RunGraphPlanner(m_window.get(), 1);
+    QCOMPARE(CurrentSurvey.SheetList, stored);
+    QCOMPARE(CurrentSurvey.Modified, int16_t(0));
+
+    children.then([](QDialog* child) {
+        auto* planner = as<frmPlanGraph>(child);
+        planner->ui().mnuEdit_NewSheet->trigger();
+        planner->ui().cmdOK->click();
+    });
+    RunGraphPlanner(m_window.get(), 1);
+    QCOMPARE(CurrentSurvey.SheetList.UpperBound(), 2);
+    QCOMPARE(CurrentSurvey.Modified, int16_t(-1));
+    QCOMPARE(children.opened, (QStringList{"frmPlanGraph", "frmPlanGraph"}));
+
+    // The close box counts as Cancel.
+    CurrentSurvey.Modified = 0;
+    children.then([](QDialog* child) {
+        child->show();
+        child->close();
+    });
+    RunGraphPlanner(m_window.get(), 1);
+    QCOMPARE(CurrentSurvey.SheetList.UpperBound(), 2);
+    QCOMPARE(CurrentSurvey.Modified, int16_t(0));
+}
+
+void PlannerQTest::periodPickersKeepTimeAndShowBlank()
+{
+    CurrentSurvey.MeasurementList[3].測定日時 = June1 + 0.5;  // 12:00
+    CurrentSurvey.SheetList.Append(sheetWithCharts("期間", 1));
+    CurrentSurvey.SheetList[1].開始日時 = MissingValue;
+    CurrentSurvey.SheetList[1].終了日時 = June1 + 0.5;
+    prepare(1);
+    Ui::frmPlanGraph& ui = m_planner->ui();
+    QCOMPARE(ui.date開始日時->text(), QStringLiteral(" "));
+    ui.cmdOK->click();
+    QVERIFY(IsMissing(PlannerSheets[1].開始日時));
+    QCOMPARE(PlannerSheets[1].終了日時, June1 + 0.5);
+    // A new sheet takes the last measurement's time with its date.
+    ui.mnuEdit_NewSheet->trigger();
+    QCOMPARE(ui.date終了日時->value(), June1 + 0.5);
+}
+
+void PlannerQTest::outputJobsPerButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("start");
+    QTest::newRow("印刷出力") << "cmdPreview" << QStringList{"startDocument"};
+    QTest::newRow("PDF出力") << "cmdPDF" << QStringList{"startOption"};
+}
+
+void PlannerQTest::outputJobsPerButton()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, start);
+    CurrentSurvey.SheetList.Append(sheetWithCharts("出力", 1));
+    CurrentSurvey.SheetList[1].SheetType = 0;
+    prepare(1);
+    RecordingReportControl control;
+    SetPrintJobControl(&control);
+    RecordingUi boxes;
+    m_planner->findChild<QPushButton*>(button)->click();
+    const QStringList calls = control.log->only({"startDocument", "startOption", "openForm", "printPage", "endDocument",
+                                                 "endOption", "abortDocument", "abortOption"});
+    QVERIFY2(!calls.isEmpty(), qPrintable(control.log->calls.join('\n')));
+    QVERIFY2(calls.first().startsWith(start.first()), qPrintable(calls.join('\n')));
+    QVERIFY2(calls.filter("openForm").first().endsWith("SheetA4.crf)"), qPrintable(calls.join('\n')));
+    QVERIFY(calls.filter("printPage").size() == 1);
+    QVERIFY(calls.filter("abort").isEmpty());
+    QVERIFY(boxes.boxes.isEmpty());
+    QVERIFY(m_planner->isEnabled());
+}
+
+void PlannerQTest::failingStepsAbortTheJob()
+{
+    CurrentSurvey.SheetList.Append(sheetWithCharts("失敗", 1));
+    prepare(1);
+    {
+        RecordingReportControl control;
+        control.printPageResult = -5;
+        SetPrintJobControl(&control);
+        RecordingUi boxes;
+        m_planner->ui().cmdPDF->click();
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY2(boxes.boxes[0].text.startsWith(QStringLiteral("Err:PrintOut(")), qPrintable(boxes.boxes[0].text));
+        QVERIFY(control.log->only({"endOption"}).isEmpty());
+        QCOMPARE(control.log->only({"abortOption"}).size(), 1);
+    }
+    {
+        // A failing start: the drawing class says why; the planner adds no box of its own.
+        RecordingReportControl control;
+        control.startOptionResult = -3;
+        SetPrintJobControl(&control);
+        RecordingUi boxes;
+        m_planner->ui().cmdPDF->click();
+        QVERIFY(boxes.boxes.size() <= 1);
+        for (const RecordedBox& box : boxes.boxes) QVERIFY(!box.text.startsWith(QStringLiteral("Err:PrintGraphSheet(")));
+        QVERIFY(control.log->only({"openForm"}).isEmpty());
+    }
+}
+
+void PlannerQTest::drawingFailureIsContained()
+{
+    CurrentSurvey.SheetList.Append(sheetWithCharts("描画", 1));
+    GraphChartRecord& chart = CurrentSurvey.SheetList[1].Charts[1];
+    chart.GraphType = 1;
+    chart.SizeX = 100;
+    chart.SizeY = 60;
+    prepare(1);
+    const EntryList<GraphSheetRecord> before = PlannerSheets;
+    RecordingReportControl control;
+    control.log->failOn.insert(QStringLiteral("line"));
+    SetPrintJobControl(&control);
+    RecordingUi boxes;
+    m_planner->ui().cmdPDF->click();
+    QCOMPARE(boxes.boxes.size(), 1);
+    QVERIFY2(boxes.boxes[0].text.startsWith(QStringLiteral("Err:PrintGraphSheet(")), qPrintable(boxes.boxes[0].text));
+    QVERIFY(boxes.boxes[0].text.endsWith(u')'));
+    QCOMPARE(control.log->only({"abortOption"}).size(), 1);
+    QVERIFY(control.log->only({"endOption"}).isEmpty());
+    QCOMPARE(PlannerSheets, before);
+    QVERIFY(m_planner->isEnabled());
+}
+
+QTEST_MAIN(PlannerQTest)
+#include "PlannerQTest.moc"
