@@ -21,11 +21,7 @@ protected:
         job.MeasurementNo = 1;
         job.FirstDepthRow = 1;
     }
-    MeasurementRecord& measurement(int rows) {
-        CurrentSurvey.MeasurementList.Reset();
-        CurrentSurvey.MeasurementList.Append(BlankMeasurement(kDate, rows));
-        return CurrentSurvey.MeasurementList[1];
-    }
+    MeasurementRecord& measurement(int rows) { return OnlyMeasurement(kDate, rows); }
     void print() {
         startPage(OutTypePdf, 23);
         PrintStrainCalcSheet(draw, job);

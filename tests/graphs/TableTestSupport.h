@@ -114,6 +114,13 @@ protected:
         DrawingFixture::TearDown();
     }
 
+    // Makes the open survey's only measurement a blank one of that many rows; answers it.
+    static MeasurementRecord& OnlyMeasurement(double date, int rows) {
+        CurrentSurvey.MeasurementList.Reset();
+        CurrentSurvey.MeasurementList.Append(BlankMeasurement(date, rows));
+        return CurrentSurvey.MeasurementList[1];
+    }
+
 private:
     SurveyRecord m_savedSurvey;
     int16_t m_savedInput = 0;

@@ -26,11 +26,7 @@ protected:
         job.RowHeight = 5.2;
         job.FontSize = 3.5;
     }
-    MeasurementRecord& measurement(int rows) {
-        CurrentSurvey.MeasurementList.Reset();
-        CurrentSurvey.MeasurementList.Append(BlankMeasurement(kDate, rows));
-        return CurrentSurvey.MeasurementList[1];
-    }
+    MeasurementRecord& measurement(int rows) { return OnlyMeasurement(kDate, rows); }
     void print() {
         startPage(OutTypePdf, job.SheetCode);
         PrintTiltCalcSheet(draw, job);
