@@ -78,6 +78,7 @@ void frm雨量Input::setUpGrids() {
     list->setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     list->horizontalHeader()->setStretchLastSection(true);
     list->setSortOnHeaderClick(true);
+    list->setRowDragging(true);
 
     SetupRainfallDayGrid(*m_ui->grid雨量);
     m_ui->grid雨量->horizontalHeader()->setStretchLastSection(true);
@@ -89,10 +90,15 @@ void frm雨量Input::connectCommands() {
     FlexGrid* list = m_ui->grid観測地域;
     connect(list, &FlexGrid::currentCellMoved, this, [this] { listRowChosen(); });
     connect(list, &QTableWidget::cellDoubleClicked, this, [this] { inputStation(); });
+    // The station under the cursor before a sort is the one selected after it.
+    connect(list, &FlexGrid::beforeSort, this, [this] {
+        if (m_ui->grid観測地域->row() >= 1) CurrentRainfallStationNo = stationOfListRow();
+    });
     connect(list, &FlexGrid::afterSort, this, [this, list] {
         RefreshRainfallStationList(1);
         SelectGridRowById(list, CurrentRainfallStationNo);
     });
+    connect(list, &FlexGrid::rowMoved, this, [this] { RefreshRainfallStationList(1); });
 
     connect(m_ui->mnuInputData, &QAction::triggered, this, [this] { inputStation(); });
     connect(m_ui->mnuNewPoint, &QAction::triggered, this, [this] { newStation(); });

@@ -9,6 +9,7 @@
 #include "RegSub01.h"
 #include "StringSub01.h"
 #include "Twips.h"
+#include "ValueMarkers.h"
 #include "ui_frm雨量InputList.h"
 
 #include <QEvent>

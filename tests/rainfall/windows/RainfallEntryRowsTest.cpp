@@ -32,7 +32,7 @@ TEST(RainfallEntryRows, StoreAndTableReadTheCellsTheirOwnWay) {
     };
     QList<RainfallDayText> texts;
     for (const RowCase& c : cases)
-        texts.append({QString::fromUtf16(c.date), QString::fromUtf16(c.rainfall), QStringLiteral("備考") + c.date});
+        texts.append({QString::fromUtf16(c.date), QString::fromUtf16(c.rainfall), QStringLiteral("備考") + QString::fromUtf16(c.date)});
     const EntryList<RainfallRow> stored = StationRowsOfDayTexts(texts);
     const EntryList<RainfallRow> working = WorkingRowsOfDayTexts(texts);
     ASSERT_EQ(stored.UpperBound(), int(std::size(cases)));

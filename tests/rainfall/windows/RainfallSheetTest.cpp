@@ -165,17 +165,17 @@ TEST_F(RainfallYearJob, APreviewShowsTheDocumentInTheViewer) {
 TEST_F(RainfallYearJob, FailuresAreToldOnceAndAbortTheJob) {
     struct Case {
         const char* name;
-        std::function<void(RainfallYearJob&)> arrange;
+        std::function<void()> arrange;
         QString message;
         QString abortCall;
     } cases[] = {
-        {"no printer", [](RainfallYearJob& t) { t.control.printers = 0; },
+        {"no printer", [this] { control.printers = 0; },
          QStringLiteral("プリンタがインストールされていません "), QString()},
-        {"form missing", [](RainfallYearJob& t) { QFile::remove(t.path(QStringLiteral("SheetA4T_01.crf"))); },
+        {"form missing", [this] { QFile::remove(path(QStringLiteral("SheetA4T_01.crf"))); },
          QStringLiteral("フォームファイルがありません！"), QStringLiteral("abortPrinter()")},
-        {"page refused", [](RainfallYearJob& t) { t.control.printPageResult = -13; },
+        {"page refused", [this] { control.printPageResult = -13; },
          QStringLiteral("Err:PrintOut(ページ開始処理エラー)"), QStringLiteral("abortPrinter()")},
-        {"drawing fails", [](RainfallYearJob& t) { t.control.log->failOn.insert(QStringLiteral("textBox")); },
+        {"drawing fails", [this] { control.log->failOn.insert(QStringLiteral("textBox")); },
          QStringLiteral("textBox failed"), QStringLiteral("abortPrinter()")},
     };
     for (const Case& c : cases) {
@@ -186,7 +186,7 @@ TEST_F(RainfallYearJob, FailuresAreToldOnceAndAbortTheJob) {
         control.log->calls.clear();
         ui.boxes.clear();
         writeFile(QStringLiteral("SheetA4T_01.crf"));
-        c.arrange(*this);
+        c.arrange();
         EXPECT_TRUE(PrintRainfallYear(RainfallYearPrintJob(OutTypePrinter, QStringLiteral("2008"))));
         ASSERT_EQ(ui.boxes.size(), 1);
         EXPECT_EQ(ui.boxes[0].text, c.message);

@@ -28,7 +28,6 @@
 #include "frm雨量Input.h"
 #include "frm雨量InputList.h"
 #include "frm雨量Print.h"
-#include "ui_frmMain.h"
 #include "ui_frm雨量Detail.h"
 #include "ui_frm雨量Input.h"
 #include "ui_frm雨量InputList.h"
@@ -119,8 +118,9 @@ class RainfallWindowsTest : public QObject {
             QVERIFY(QTest::qWaitForWindowActive(&w));
             script(w, w.ui());
         };
-        QVERIFY(main->ui().cmdMenuRainfallInput->isEnabled());
-        main->ui().cmdMenuRainfallInput->click();
+        auto* button = main->findChild<QAbstractButton*>(QStringLiteral("cmdMenuRainfallInput"));
+        QVERIFY(button && button->isEnabled());
+        button->click();
         QVERIFY(ran);
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u',')));
     }
@@ -321,6 +321,31 @@ private slots:
             QCOMPARE(CurrentRainfallStationNo, 1);
             u.cmdClose->click();
         });
+    }
+
+    void aRowDraggedToAnotherPlaceIsRenumbered() {
+        runRainfall([&](frm雨量Input&, const Ui::frm雨量Input& u) {
+            FlexGrid* list = u.grid観測地域;
+            QWidget* viewport = list->viewport();
+            const QPoint start = cellCentre(list, 2, 2);
+            const QPoint drop = cellCentre(list, 1, 2);
+            QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+            QTest::mouseMove(viewport, start - QPoint(0, 12));
+            QTest::mouseMove(viewport, drop);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, drop);
+            const QStringList order = {list->textMatrix(1, 0) + list->textMatrix(1, 1) + list->textMatrix(1, 2),
+                                       list->textMatrix(2, 0) + list->textMatrix(2, 1) + list->textMatrix(2, 2)};
+            QCOMPARE(order, (QStringList{QStringLiteral("12清水観測所"), QStringLiteral("21赤谷観測所")}));
+            QCOMPARE(list->row(), 1);
+            QCOMPARE(CurrentRainfallStationNo, 2);
+            u.cmdClose->click();
+        });
+        // Display numbers are not stored: the list comes back in key order.
+        runRainfall([&](frm雨量Input&, const Ui::frm雨量Input& u) {
+            QCOMPARE(u.grid観測地域->textMatrix(1, 2), QStringLiteral("赤谷観測所"));
+            u.cmdClose->click();
+        });
+        QCOMPARE(storedStation(2).Head.ViewNo, int16_t(2));
     }
 
     void deletingAsksTwice_data() {

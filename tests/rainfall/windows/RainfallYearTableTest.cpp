@@ -203,7 +203,7 @@ TEST(RainfallYearTable, AnotherYearKeepsTheValuesTypedForTheFirst) {
     working = table.GetGridData(working);
     table.SetGridData(2009, working);
     EXPECT_EQ(table.text(8, 8), QStringLiteral("   5.0"));
-    EXPECT_EQ(table.text(3, 4), Blank6);
+    EXPECT_EQ(table.text(3, 4), QString());
     working = table.GetGridData(working);
     table.SetGridData(2008, working);
     EXPECT_EQ(table.text(3, 4), QStringLiteral("   6.5"));
