@@ -1,13 +1,16 @@
 #include "RainfallDayGrid.h"
 
 #include "FlexGrid.h"
+#include "Twips.h"
 
+#include <QHeaderView>
 #include <QSignalBlocker>
 
 namespace {
 constexpr int DateColumn = 0;
 constexpr int RainfallColumn = 1;
 constexpr int RemarkColumn = 2;
+constexpr double DayRowHeight = 330;  // twips
 }  // namespace
 
 void SetupRainfallDayGrid(FlexGrid& grid) {
@@ -25,6 +28,7 @@ void SetupRainfallDayGrid(FlexGrid& grid) {
         grid.setColFormat(c, QString::fromUtf16(columns[c].format));
     }
     grid.setColAlignment(RainfallColumn, Qt::AlignRight | Qt::AlignVCenter);
+    grid.verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(DayRowHeight));
     grid.setEditable(true);
     grid.setSortOnHeaderClick(true);
 }

@@ -77,6 +77,7 @@ void frm雨量Input::setUpGrids() {
     list->setColAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
     list->setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     list->horizontalHeader()->setStretchLastSection(true);
+    list->verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(330));
     list->setSortOnHeaderClick(true);
     list->setRowDragging(true);
 
@@ -378,7 +379,7 @@ void frm雨量Input::showDatePicker() {
     FlexGrid* grid = m_ui->grid雨量;
     DatePicker* picker = m_ui->dtPick;
     const QRect cell = grid->currentCellRect();
-    const QPoint topLeft = picker->parentWidget()->mapFrom(grid, cell.topLeft());
+    const QPoint topLeft = grid->mapTo(picker->parentWidget(), cell.topLeft());
     picker->setGeometry(QRect(topLeft, cell.size()));
     const QString text = grid->text();
     const double date = TextToDate(text);

@@ -13,6 +13,7 @@
 #include "ui_frm雨量InputList.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
@@ -50,14 +51,12 @@ frm雨量InputList::frm雨量InputList(QWidget* parent)
         }
         bakData = TextToValue(m_table.text(row, col));
     });
-    connect(grid, &FlexGrid::afterEdit, this, [this, grid](int row, int col) {
-        m_table.SetTypedText(row, col, grid->textMatrix(row, col));
-        showCells();
-        if (!SameBits(TextToValue(m_table.text(row, col)), bakData)) pbModify = -1;
-    });
+    connect(grid, &FlexGrid::afterEdit, this,
+            [this, grid](int row, int col) { typed(row, col, grid->textMatrix(row, col)); });
     connect(grid, &FlexGrid::editorEnterPressed, this, [this] { openEditorSoon(); });
     connect(m_ui->cbo年, &QComboBox::currentTextChanged, this, [this] { yearChosen(); });
     connect(m_ui->cmdOK, &QPushButton::clicked, this, [this] {
+        commitOpenEditor();
         GetGridData();
         pbRetuen = 1;
         hide();
@@ -70,8 +69,30 @@ frm雨量InputList::frm雨量InputList(QWidget* parent)
 
 frm雨量InputList::~frm雨量InputList() { SaveFormPosition(this, PositionName); }
 
+void frm雨量InputList::typed(int row, int col, const QString& text) {
+    if (m_rebuilding) return;
+    m_table.SetTypedText(row, col, text);
+    showCells();
+    if (!SameBits(TextToValue(m_table.text(row, col)), bakData)) pbModify = -1;
+}
+
+// An editor still open (the year or "ＯＫ" chosen without leaving the cell) stores its text first.
+void frm雨量InputList::commitOpenEditor() {
+    FlexGrid* grid = m_ui->grid雨量年表;
+    if (!grid->isEditing()) return;
+    for (const QLineEdit* editor : grid->viewport()->findChildren<QLineEdit*>()) {
+        const QVariant row = editor->property("gridRow");
+        if (!editor->isHidden() && row.isValid()) typed(row.toInt(), editor->property("gridCol").toInt(), editor->text());
+    }
+    m_rebuilding = true;
+    grid->cancelEdit();
+    m_rebuilding = false;
+}
+
 void frm雨量InputList::SetGridData() {
     SetHourglass(11);
+    commitOpenEditor();
+    m_rebuilding = true;
     m_ui->grid雨量年表->setRedraw(false);
     m_table.SetGridData(pbCurrentYear, RainfallWorkingRows);
     SetupRainfallYearGrid();
@@ -81,11 +102,13 @@ void frm雨量InputList::SetGridData() {
     }
     showCells();
     m_ui->grid雨量年表->setRedraw(true);
+    m_rebuilding = false;
     SetHourglass(0);
 }
 
 void frm雨量InputList::GetGridData() {
     SetHourglass(11);
+    commitOpenEditor();
     m_ui->grid雨量年表->setRedraw(false);
     RainfallWorkingRows = m_table.GetGridData(RainfallWorkingRows);
     m_ui->grid雨量年表->setRedraw(true);

@@ -40,10 +40,13 @@ private:
     void SetupRainfallYearGrid();
     void showCells();
     void yearChosen();
+    void typed(int row, int col, const QString& text);
+    void commitOpenEditor();
     void onCurrentCellMoved();
     void openEditorSoon();
     void openEditorIfDue();
 
     std::unique_ptr<Ui::frm雨量InputList> m_ui;
     RainfallYearTable m_table;
+    bool m_rebuilding = false;  // the grid is being filled: an editor it closes stores nothing
 };

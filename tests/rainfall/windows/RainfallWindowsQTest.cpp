@@ -20,6 +20,8 @@
 #include "RecordingReportControl.h"
 #include "RecordingUi.h"
 #include "ReportControl.h"
+#include "StringSub01.h"
+#include "ValueMarkers.h"
 #include "WaitMessage.h"
 #include "WorkWindows.h"
 #include "frmMain.h"
@@ -213,7 +215,7 @@ private slots:
             QCOMPARE(grid->textMatrix(1, 0), QString());
             QVERIFY(u.txt観測地域->hasFocus());
             QVERIFY(u.mnuPrint->menuAction()->isVisible() && !u.mnuEdit->menuAction()->isVisible());
-            QTest::keyClicks(u.txt観測地域, QStringLiteral("新潟観測所"));
+            u.txt観測地域->insert(QStringLiteral("新潟観測所"));  // typed (the test keyboard knows ASCII only)
 
             grid->setFocus();
             QTRY_VERIFY(u.dtPick->isVisible());
@@ -366,7 +368,9 @@ private slots:
             u.grid観測地域->setCurrent(2, 1);
             u.mnuDelData->trigger();
             QCOMPARE(u.grid観測地域->rows(), deleted ? 2 : 3);
-            QCOMPARE(CurrentRainfallStationNo, deleted ? 0 : 2);
+            // After the first question is answered OK, no station stays selected.
+            QCOMPARE(CurrentRainfallStationNo, answers[0] == vbOK ? 0 : 2);
+            QCOMPARE(u.grid観測地域->row(), answers[0] == vbOK ? 0 : 2);
             u.cmdClose->click();
         });
         QCOMPARE(ui.boxes.size(), boxes);
@@ -461,6 +465,10 @@ private slots:
         int rows2008 = 0;
         for (const RainfallRow& r : before.Rows.Entries()) rows2008 += Runtime::SplitDate(r.観測日時).year == 2008;
         QVERIFY(rows2008 > 0);
+        // Typed below: an empty day of January, and December 31 (a new day unless it rained).
+        const bool rainedOnDec31 = std::any_of(before.Rows.Entries().begin(), before.Rows.Entries().end(),
+                                               [](const RainfallRow& r) { return r.観測日時 == Runtime::DateSerial(2008, 12, 31); });
+        const int added2008 = rainedOnDec31 ? 1 : 2;
         scripts[QStringLiteral("frm雨量InputList")] = [&](QDialog* d) {
             auto& dialog = dynamic_cast<frm雨量InputList&>(*d);
             const Ui::frm雨量InputList& du = dialog.ui();
@@ -491,12 +499,22 @@ private slots:
             goToCell(table, 32, 13);
             QCOMPARE(table->row(), 31);
             QCOMPARE(table->col(), 12);
-            // Another year and back keeps the typed value.
+            // 3 typed there and left in the open editor goes with 2008 when the year changes,
+            // never into the year shown next.
+            QTRY_VERIFY(table->isEditing());
+            qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+            double dec31of2007 = MissingValue;
+            for (const RainfallRow& r : before.Rows.Entries())
+                if (r.観測日時 == Runtime::DateSerial(2007, 12, 31)) dec31of2007 = r.雨量;
             du.cbo年->setCurrentText(QStringLiteral("2007"));
             QCOMPARE(dialog.pbCurrentYear, int16_t(2007));
             QCOMPARE(table->cellBackColor(29, 2), 12640511);
+            QCOMPARE(table->textMatrix(31, 12), IsMissing(dec31of2007) ? QString() : FormatFixedWidth(dec31of2007, QStringLiteral("###0.0")));
+            // Back in 2008 both typed values show again.
             du.cbo年->setCurrentText(QStringLiteral("2008"));
             QCOMPARE(table->textMatrix(day, month), QStringLiteral("  12.5"));
+            QCOMPARE(table->textMatrix(31, 12), QStringLiteral("   3.0"));
             shot(&dialog, "year-table");
             (ok ? du.cmdOK : du.cmdCancel)->click();
             QCOMPARE(dialog.pbRetuen, ok ? 1 : 0);
@@ -521,7 +539,7 @@ private slots:
             }
             const QList<RainfallDayText> back = ReadDayTexts(*grid);
             // Other years first (2006, 2007, the dateless day, 2009), then 2008 with the new day.
-            QCOMPARE(back.size(), before.Rows.UpperBound() + 1 + 1 + 1);
+            QCOMPARE(back.size(), before.Rows.UpperBound() + 1 + added2008 + 1);
             QCOMPARE(back.last(), RainfallDayText{});
             const auto dayless = std::find_if(back.begin(), back.end(), [](const RainfallDayText& t) {
                 return t.date == QStringLiteral("1899/12/30");
@@ -531,9 +549,9 @@ private slots:
             QStringList years;
             for (const RainfallDayText& t : back.mid(0, back.size() - 1)) years << t.date.left(4);
             const qsizetype first2008 = years.indexOf(QStringLiteral("2008"));
-            QCOMPARE(years.count(QStringLiteral("2008")), rows2008 + 1);
-            QCOMPARE(years.lastIndexOf(QStringLiteral("2008")) - first2008, rows2008);  // one block, at the end
-            QCOMPARE(first2008, years.size() - rows2008 - 1);
+            QCOMPARE(years.count(QStringLiteral("2008")), rows2008 + added2008);
+            QCOMPARE(years.lastIndexOf(QStringLiteral("2008")) - first2008, rows2008 + added2008 - 1);  // one block
+            QCOMPARE(first2008, years.size() - rows2008 - added2008);  // at the end
             QVERIFY(std::any_of(back.begin(), back.end(),
                                 [](const RainfallDayText& t) { return t.remark == QStringLiteral("点検"); }));
             QCOMPARE(grid->row(), grid->rows() - 1);
@@ -542,7 +560,7 @@ private slots:
             u.cmdClose->click();
         });
         const RainfallStation after = storedStation(1);
-        QCOMPARE(after.Rows.UpperBound(), before.Rows.UpperBound() + (ok ? 1 : 0));
+        QCOMPARE(after.Rows.UpperBound(), before.Rows.UpperBound() + (ok ? added2008 : 0));
         for (const RainfallRow& r : after.Rows.Entries()) QVERIFY(r.観測日時 > 1);
     }
 
@@ -681,7 +699,7 @@ private slots:
         };
         runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
             u.mnuNewPoint->trigger();
-            QTest::keyClicks(u.txt観測地域, QStringLiteral("湯沢観測所"));
+            u.txt観測地域->insert(QStringLiteral("湯沢観測所"));  // typed (the test keyboard knows ASCII only)
             u.grid雨量->setTextMatrix(1, 0, QStringLiteral("2008/07/10"));
             typeInto(u.grid雨量, 1, 1, QStringLiteral("21.5"));
             u.cmdOK->click();
