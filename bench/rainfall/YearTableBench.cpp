@@ -22,7 +22,7 @@ QList<RainfallDayText> ThirtyYearsOfDays() {
         days.append({Runtime::FormatWithPattern(d, QStringLiteral("yyyy/mm/dd")), QString::number(0.5 * n, 'f', 1),
                      n == 3 ? QStringLiteral("台風") : QString()});
     }
-    days.append({});
+    days.append(RainfallDayText{});
     return days;
 }
 
