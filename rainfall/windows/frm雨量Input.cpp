@@ -335,6 +335,7 @@ void frm雨量Input::connectDayGrid() {
     connect(grid, &FlexGrid::startEdit, this, [this](int row, int col, bool* cancel) { startDayEdit(row, col, cancel); });
     connect(grid, &FlexGrid::editorEnterPressed, this, [this] { dayEditorEnter(); });
     connect(grid, &FlexGrid::beforeScroll, this, [this] { hideDatePicker(false); });
+    connect(grid, &FlexGrid::beforeSort, this, [this] { hideDatePicker(false); });
     connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { hideDatePicker(false); });
     connect(picker, &QDateEdit::dateChanged, this, [this, grid, picker] {
         if (!picker->isHidden()) grid->setText(dateText(picker->value()));
