@@ -485,6 +485,11 @@ private slots:
             QCOMPARE(table->rows(), 33);
             QCOMPARE(table->cols(), 14);
             QCOMPARE(table->textMatrix(0, 13), QStringLiteral("合計"));
+            // Totals keep every digit: a day or grand total of five whole digits fits its column,
+            // a month total of four its own.
+            const QFontMetrics metrics(table->font());
+            QVERIFY(metrics.horizontalAdvance(QStringLiteral("99999.9")) + 8 <= table->columnWidth(13));
+            QVERIFY(metrics.horizontalAdvance(QStringLiteral("9999.9")) + 8 <= table->columnWidth(1));
             QCOMPARE(table->cellBackColor(30, 2), 12640511);
             // An empty day of 2008 gets 12.5; its totals follow.
             int day = 1, month = 1;
