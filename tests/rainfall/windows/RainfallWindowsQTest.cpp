@@ -154,8 +154,7 @@ private slots:
             RecordingUi quiet;
             QVERIFY(InitializeApplication(world->programFolder()));
         }
-        QVERIFY(QFile::copy(QString::fromLocal8Bit(qgetenv("KES_PROGRAM_DIR")) + QStringLiteral("/SheetA4T_01.crf"),
-                            world->programFolder() + QStringLiteral("/SheetA4T_01.crf")));
+        QVERIFY(QFile::exists(world->programFolder() + QStringLiteral("/SheetA4T_01.crf")));
         auto* message = new frmMessage();
         message->Init();
         WaitMessageWindow = message;
