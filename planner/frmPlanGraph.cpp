@@ -82,6 +82,26 @@ frmPlanGraph::~frmPlanGraph()
     SaveFormPosition(this, QStringLiteral("frmPlanGraph"));
 }
 
+QLabel* frmPlanGraph::lbl観測地域() const
+{
+    return m_ui->lbl観測地域;
+}
+
+KeyedStatusBar* frmPlanGraph::sbStatusBar() const
+{
+    return m_ui->sbStatusBar;
+}
+
+CheckListView* frmPlanGraph::lsv測定日() const
+{
+    return m_ui->lsv測定日;
+}
+
+CheckListView* frmPlanGraph::lsv測定深度() const
+{
+    return m_ui->lsv測定深度;
+}
+
 void frmPlanGraph::setUpChartGrid()
 {
     FlexGrid* grid = m_ui->gridGraphList;
@@ -199,6 +219,8 @@ void frmPlanGraph::ShowSheet(int16_t n)
     m_showing = true;
     if (n > 0) {
         m_editor.setCurrentSheetNo(n);
+        // A sheet made on demand joins the sheet choice.
+        if (m_ui->cobSheetNo->count() != m_editor.SheetCount()) FillSheetCombo();
         m_ui->cobSheetNo->setCurrentIndex(m_editor.CurrentSheetNo() - 1);
     }
     const GraphSheetRecord& sheet = m_editor.CurrentSheet();

@@ -12,6 +12,8 @@
 #include <memory>
 
 class CheckListView;
+class KeyedStatusBar;
+class QLabel;
 
 namespace Ui {
 class frmPlanGraph;
@@ -24,6 +26,11 @@ public:
 
     int32_t pbRetuen = 0;  // 0 cancelled, 1 OK
     Ui::frmPlanGraph& ui() { return *m_ui; }
+    // The controls the caller fills before Initialize.
+    QLabel* lbl観測地域() const;
+    KeyedStatusBar* sbStatusBar() const;
+    CheckListView* lsv測定日() const;
+    CheckListView* lsv測定深度() const;
     CPicGraph LayoutCanvas;
     int32_t CurrentPaperType = 0;
 

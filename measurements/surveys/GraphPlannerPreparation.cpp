@@ -8,7 +8,8 @@
 #include "StringSub01.h"
 #include "SurveyWindowPlaces.h"
 #include "frmPlanGraph.h"
-#include "ui_frmPlanGraph.h"
+#include "KeyedStatusBar.h"
+#include <QLabel>
 
 #include <QDate>
 #include <QLineEdit>
@@ -55,10 +56,9 @@ void fillDepthList(CheckListView* list, int32_t kind)
 
 void prepare(int32_t mode, int32_t kind, QWidget* surveyWindow, frmPlanGraph* planner)
 {
-    Ui::frmPlanGraph& ui = planner->ui();
     const QLineEdit* name = surveyWindow ? surveyWindow->findChild<QLineEdit*>(QStringLiteral("txt調査名称")) : nullptr;
-    ui.lbl観測地域->setText(name ? name->text() : QString());
-    SetStatusPanelValue(ui.sbStatusBar, QStringLiteral("調査ID"), CurrentSurveyId);
+    planner->lbl観測地域()->setText(name ? name->text() : QString());
+    SetStatusPanelValue(planner->sbStatusBar(), QStringLiteral("調査ID"), CurrentSurveyId);
     PlannerKind = kind;
     planner->setWindowTitle(kind == TiltKind ? QStringLiteral("傾斜計グラフ") : QStringLiteral("歪計グラフ"));
     const EntryList<MeasurementRecord>& measurements = CurrentSurvey.MeasurementList;
@@ -79,8 +79,8 @@ void prepare(int32_t mode, int32_t kind, QWidget* surveyWindow, frmPlanGraph* pl
         if (kind == TiltKind) BindTiltSurveyNames(0, surveyWindow);
         else BindStrainSurveyNames(0, surveyWindow);
         PlannerSheets = CurrentSurvey.SheetList;
-        fillMeasurementList(ui.lsv測定日);
-        fillDepthList(ui.lsv測定深度, kind);
+        fillMeasurementList(planner->lsv測定日());
+        fillDepthList(planner->lsv測定深度(), kind);
         planner->Initialize();
     } else {
         CurrentSurvey.SheetList = PlannerSheets;

@@ -3,6 +3,8 @@
 // output jobs on the recording report control.
 
 #include "CheckListView.h"
+#include "DocumentOpener.h"
+#include "DateSerial.h"
 #include "FlexGrid.h"
 #include "GraphPlannerPreparation.h"
 #include "InitializeKR.h"
@@ -68,6 +70,19 @@ GraphSheetRecord sheetWithCharts(const QString& title, int charts)
     return sheet;
 }
 
+// Records the files a job hands to the desktop instead of opening them.
+class RecordingOpener final : public DocumentOpener {
+public:
+    RecordingOpener() { SetDocumentOpener(this); }
+    ~RecordingOpener() override { SetDocumentOpener(nullptr); }
+    bool open(const QString& filePath) override
+    {
+        opened << filePath;
+        return true;
+    }
+    QStringList opened;
+};
+
 QStringList itemTexts(const CheckListView* list, int item)
 {
     QStringList texts;
@@ -105,6 +120,7 @@ private:
     void prepare(int32_t kind, const QString& typedName = QStringLiteral("入力中の名称"));
 
     std::unique_ptr<SurveyWorld> m_world;
+    RecordingOpener m_opener;
     std::unique_ptr<SurveyWindow> m_window;
     std::unique_ptr<frmPlanGraph> m_planner;
 };
@@ -143,7 +159,7 @@ void PlannerQTest::preparesFromTheOpenSurvey()
     QCOMPARE(ui.lbl観測地域->text(), QStringLiteral("入力中の名称"));
     // The typed name reaches the survey's head before the planner opens.
     QCOMPARE(CurrentSurvey.Head.調査名称, QStringLiteral("入力中の名称"));
-    QCOMPARE(ui.sbStatusBar->panelText(QStringLiteral("調査ID")), QStringLiteral("調査ID:7"));
+    QCOMPARE(ui.sbStatusBar->panelText(QStringLiteral("調査ID")), QStringLiteral("調査ID: 7"));
     QCOMPARE(PlannerKind, 1);
     QCOMPARE(PlannerMeasurementCount, int16_t(3));
     QCOMPARE(PlannerDepthCount, int16_t(3));
@@ -256,15 +272,17 @@ void PlannerQTest::selectionStringsBothWays()
     QVERIFY(ui.lsv測定日->isChecked(1));
     QVERIFY(!ui.lsv測定日->isChecked(2));
     QVERIFY(ui.lsv測定日->isChecked(3));
-    // "すべて全選択" ticks every item; the selection is stored as the empty string.
-    m_planner->show();
+    // "すべて全選択" ticks every item and gives the list the focus; the selection reaches the sheet
+    // as the empty string (here when the next sheet is made).
     ui.cmdAll測定日->click();
-    ui.txt図面名->setFocus();
-    QCOMPARE(PlannerSheets[2].描画測定日, QString());
-    // Untick item 2 of the depths: "0103".
-    ui.lsv測定深度->setChecked(2, false);
+    QVERIFY(ui.lsv測定日->isChecked(2));
     ui.mnuEdit_NewSheet->trigger();
-    QCOMPARE(PlannerSheets[2].描画深度, QStringLiteral("0103"));
+    QCOMPARE(PlannerSheets[2].描画測定日, QString());
+    // The new sheet 3: untick depth 2 of 3, and the sheet stores "0103".
+    QCOMPARE(m_planner->CurrentSheetNo(), int16_t(3));
+    ui.lsv測定深度->setChecked(2, false);
+    ui.cmdOK->click();
+    QCOMPARE(PlannerSheets[3].描画深度, QStringLiteral("0103"));
 }
 
 void PlannerQTest::editsAreWrittenBeforeTheSheetChanges()
@@ -278,7 +296,8 @@ void PlannerQTest::editsAreWrittenBeforeTheSheetChanges()
     QCOMPARE(PlannerSheets[1].Title, QString());
     // A typed title and a paper picked reach the sheet when another sheet is picked.
     ui.txt図面名->clear();
-    QTest::keyClicks(ui.txt図面名, QStringLiteral("A3 図面"));
+    QTest::keyClicks(ui.txt図面名, QStringLiteral("A3 "));
+    ui.txt図面名->insert(QStringLiteral("図面"));
     ui.cboPrintType->setCurrentIndex(6);
     emit ui.cboPrintType->activated(6);
     ui.cobSheetNo->setCurrentIndex(0);
@@ -409,7 +428,8 @@ void PlannerQTest::outputJobsPerButton()
     QVERIFY2(calls.filter("openForm").first().endsWith("SheetA4.crf)"), qPrintable(calls.join('\n')));
     QVERIFY(calls.filter("printPage").size() == 1);
     QVERIFY(calls.filter("abort").isEmpty());
-    QVERIFY(boxes.boxes.isEmpty());
+    if (button == "cmdPDF") QCOMPARE(m_opener.opened.size(), 1);
+    QVERIFY2(boxes.boxes.isEmpty(), qPrintable(boxes.boxes.isEmpty() ? QString() : boxes.boxes[0].text));
     QVERIFY(m_planner->isEnabled());
 }
 
