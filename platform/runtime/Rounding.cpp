@@ -31,17 +31,50 @@ namespace {
 constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// The common case without going through decimal text: the scaled value is small and plainly
-// not near a half, so reading it at 15 significant digits first could not change the result.
-// Dividing the whole number by an exact power of ten is correctly rounded, the same double
-// the decimal text would give.
+// Near a half of the last kept decimal: whether the magnitude's decimal form of 15 significant
+// digits lies above the half (or is the half itself: away from zero), decided without the text.
+// The half t = (whole + 0.5) / 10^decimals has few digits, so it is itself a 15-digit decimal;
+// the magnitude's decimal form is t exactly when the two lie within half a unit of the 15th
+// digit. Answers false when the distance is too close to that half unit to tell.
+bool roundsUpNearHalf(double magnitude, double whole, int decimals, bool* up) {
+    if (!(magnitude > 1e-300)) return false;
+    const double half = (whole + 0.5) / kPow10[decimals];
+    const double exponent = std::floor(std::log10(magnitude));
+    const double decade = std::pow(10.0, exponent);
+    if (!(decade * (1 + 1e-12) < magnitude && magnitude < 10 * decade * (1 - 1e-12))) return false;
+    const double halfUnit = 0.5 * std::pow(10.0, exponent - 14);
+    const double distance = std::fabs(magnitude - half);
+    const double slack = 4e-16 * magnitude;  // the error of `half` and of the powers, and more
+    if (distance + slack < halfUnit) {
+        *up = true;  // the decimal form is the half: away from zero
+        return true;
+    }
+    if (distance - slack > halfUnit) {
+        *up = magnitude > half;
+        return true;
+    }
+    return false;
+}
+
+// The common case without going through decimal text: the scaled value is small, and either
+// plainly not near a half or decided near one by roundsUpNearHalf, so reading it at 15
+// significant digits first could not change the result. Dividing the whole number by an exact
+// power of ten is correctly rounded, the same double the decimal text would give.
 bool roundQuickly(double value, int decimals, double* result) {
     if (decimals < 0 || decimals > 15) return false;
-    const double scaled = std::fabs(value) * kPow10[decimals];
+    const double magnitude = std::fabs(value);
+    const double scaled = magnitude * kPow10[decimals];
     if (scaled >= 1e11) return false;
     const double whole = std::floor(scaled);
-    if (std::fabs(scaled - whole - 0.5) < 1e-3) return false;
-    const double rounded = std::round(scaled) / kPow10[decimals];
+    double kept = 0;
+    if (std::fabs(scaled - whole - 0.5) >= 1e-3) {
+        kept = std::round(scaled);
+    } else if (bool up = false; roundsUpNearHalf(magnitude, whole, decimals, &up)) {
+        kept = up ? whole + 1 : whole;
+    } else {
+        return false;
+    }
+    const double rounded = kept / kPow10[decimals];
     *result = value < 0 && rounded != 0 ? -rounded : rounded;  // never a negative zero
     return true;
 }
