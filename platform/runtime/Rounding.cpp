@@ -2,6 +2,7 @@
 
 #include "DecimalDigits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -47,11 +48,14 @@ constexpr int kDecadeZero = 30;  // index of 10^0
 // digit. Answers false when the distance is too close to that half unit to tell, or the
 // magnitude's decade is not plain.
 bool roundsUpNearHalf(double magnitude, double whole, int decimals, bool* up) {
-    // The decade 10^e <= magnitude < 10^(e + 1), for e from -15 up.
-    int e = kDecadeZero - 15;
-    if (!(magnitude >= kDecades[e])) return false;
-    while (e + 1 < int(std::size(kDecades)) && kDecades[e + 1] <= magnitude) ++e;
-    if (e + 1 >= int(std::size(kDecades))) return false;
+    // The decade 10^e <= magnitude < 10^(e + 1), for e from -15 up: first guessed from the
+    // binary exponent (log10 2 is about 1233 / 4096), then set right.
+    if (!(magnitude >= kDecades[kDecadeZero - 15] && magnitude < kDecades[std::size(kDecades) - 1])) return false;
+    const int binaryExponent = std::ilogb(magnitude);
+    int e = std::clamp(kDecadeZero + ((binaryExponent * 1233) >> 12), 0, int(std::size(kDecades)) - 2);
+    while (e + 2 < int(std::size(kDecades)) && kDecades[e + 1] <= magnitude) ++e;
+    while (e > 0 && kDecades[e] > magnitude) --e;
+    if (e < 14) return false;
     const double decade = kDecades[e];
     if (!(decade * (1 + 1e-12) < magnitude && magnitude < kDecades[e + 1] * (1 - 1e-12))) return false;
     const double halfUnit = 0.5 * kDecades[e - 14];
