@@ -130,7 +130,9 @@ void ClassCrDraw::wArc(const CPoint& vP, double vR, double vAngleS, double vAngl
     if (!finite(vP.x, vP.y, vR, vAngleS, vAngleE)) return;
     const CPoint c = ConvertPoint(vP);
     const CPoint q(c.x + m_offsetX, c.y + m_offsetY);
-    if (m_usesControl && m_outType == OutTypePdf) {
+    // A PDF job draws arcs as chains of segments; so does any job for an arc reaching beyond
+    // what the report control takes.
+    if (m_usesControl && (m_outType == OutTypePdf || exceedsControl(c, vR, vR))) {
         // The end lies at most one turn after the start: an end below the start moves up by
         // whole turns, one further away than a turn stops after one.
         const double sweep = vAngleS > vAngleE

@@ -52,6 +52,8 @@ TEST_F(HostileDrawing, CallsEndAtOnceAndDrawOnlyWhatTheSheetShows) {
          [](ClassCrDraw& d) { d.drArc(150, 105 - 1e9, 1e9, 0, 180); }, 1, 4096, -1001, 10499, 30701, 10501},
         {"CAD ellipse of radius 1E+9", OutTypeCad, false,
          [](ClassCrDraw& d) { d.drEllipse(150, 105 - 1e9, 1e9, 1e9); }, 1, 4096, -1001, 10501, 30701, 10499},
+        {"printer arc of radius 1E+9", OutTypePrinter, false,
+         [](ClassCrDraw& d) { d.drArc(150, 105 - 1e9, 1e9, 0, 180); }, 1, 4096, -1001, 10499, 30701, 10501},
         {"printer circle of radius 1E+9", OutTypePrinter, false,
          [](ClassCrDraw& d) { d.drCircle(150, 105 - 1e9, 1e9); }, 1, 4096, -1001, 10499, 30701, 10501},
         {"circle of radius 1E+300 across an area", OutTypePdf, true,
