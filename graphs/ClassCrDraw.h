@@ -69,7 +69,8 @@ public:
     static const std::array<double, 55>& CharacterSizes();
     // Angular step (radians) of an arc or circle drawn as segments, by the larger radius (mm).
     static double ArcStep(double r1, double r2);
-    // Limits a coordinate in hundredths of a millimetre to the report control's range.
+    // Limits a coordinate in hundredths of a millimetre to the report control's range; an
+    // undefined one gives 0.
     static int32_t ClampCoord(double value);
 
     // ---- Line and figure primitives ----------------------------------------------------
@@ -144,6 +145,8 @@ private:
     void OutLine(double x1, double y1, double x2, double y2);
     void OutEllipseShape(double x, double y, double rx, double ry);
     void outSegmentChain(const CPoint& centre, double rx, double ry, double step);
+    bool exceedsControl(const CPoint& centre, double rx, double ry) const;
+    void walkClipped(const CPoint& centre, double rx, double ry, double from, double to, double step);
     void OutTextBox(int32_t x, int32_t y, int32_t width, int32_t height, const QString& text);
 
     // Output state.

@@ -2,6 +2,7 @@
 
 #include "ClassCrDraw.h"
 
+#include "FigureWalk.h"
 #include "PrintJob.h"
 #include "QuSub01.h"
 #include "Rounding.h"
@@ -9,6 +10,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,6 +23,24 @@ int32_t round32(double v) { return Runtime::CLngRound(v); }
 bool anyMissing(const CPoint& a, const CPoint& b) {
     return IsMissing(a.x) || IsMissing(a.y) || IsMissing(b.x) || IsMissing(b.y);
 }
+
+// True when every value is a finite number: an infinite or undefined one draws nothing.
+template <class... T>
+bool finite(T... values) {
+    return (std::isfinite(values) && ...);
+}
+
+// The largest coordinate (mm) the report control takes.
+constexpr double ControlLimit = 29999;
+
+// The rectangle of what the report control can take, in the frame of the sent coordinates.
+const CRect& controlRange() {
+    static const CRect range(-ControlLimit, ControlLimit, ControlLimit, -ControlLimit);
+    return range;
+}
+
+// An angle reduced to the open turn (-360, 360), its sign kept; smaller ones stay as they are.
+double reduced(double degrees) { return std::fmod(degrees, 360.0); }
 
 }  // namespace
 
@@ -63,14 +83,27 @@ void ClassCrDraw::wLine(const CPoint& vP1, const CPoint& vP2) {
 }
 
 // One segment in the internal frame: clipped to the draw area, moved by the offsets, sent.
+// A segment reaching beyond the control's range is cut at its border, not bent by clamping.
 void ClassCrDraw::wLine0(const CPoint& vP1, const CPoint& vP2) {
-    if (anyMissing(vP1, vP2)) return;
+    if (anyMissing(vP1, vP2) || !finite(vP1.x, vP1.y, vP2.x, vP2.y)) return;
     CPoint p1 = vP1;
     CPoint p2 = vP2;
     m_drawArea.LineAdjust(p1, p2);
     if (IsMissing(p1.x) && IsMissing(p2.x)) return;
     p1.XY(p1.x + m_offsetX, p1.y + m_offsetY);
     p2.XY(p2.x + m_offsetX, p2.y + m_offsetY);
+    if (m_usesControl && !(std::max({std::abs(p1.x), std::abs(p2.x), std::abs(m_sheetHeight - p1.y),
+                                     std::abs(m_sheetHeight - p2.y)}) <= ControlLimit)) {
+        CPoint s1(p1.x, m_sheetHeight - p1.y);
+        CPoint s2(p2.x, m_sheetHeight - p2.y);
+        const CPoint first = s1;
+        controlRange().LineAdjust(s1, s2);
+        if (IsMissing(s1.x) && IsMissing(s2.x)) return;
+        // The cut keeps the segment's direction.
+        if (std::hypot(s2.x - first.x, s2.y - first.y) < std::hypot(s1.x - first.x, s1.y - first.y)) std::swap(s1, s2);
+        p1.XY(s1.x, m_sheetHeight - s1.y);
+        p2.XY(s2.x, m_sheetHeight - s2.y);
+    }
     if (m_usesControl)
         OutLine(p1.x * 100, (m_sheetHeight - p1.y) * 100, p2.x * 100, (m_sheetHeight - p2.y) * 100);
     else
@@ -91,20 +124,31 @@ void ClassCrDraw::drArc(double vX, double vY, double vR, double vAngleS, double 
 }
 
 // Angles in degrees, counter-clockwise from the x axis of the internal frame (y upward).
+// Angles are taken within a turn; an arc of more than a turn is the whole circle.
 void ClassCrDraw::wArc(const CPoint& vP, double vR, double vAngleS, double vAngleE) {
     if (IsMissing(vP.x) || IsMissing(vP.y)) return;
+    if (!finite(vP.x, vP.y, vR, vAngleS, vAngleE)) return;
     const CPoint c = ConvertPoint(vP);
     const CPoint q(c.x + m_offsetX, c.y + m_offsetY);
-    if (m_usesControl && m_outType == OutTypePdf) {
-        // The end moves up by whole turns until it is not below the start (in one step, so
-        // that far-apart angles cannot keep the loop of single turns running forever).
-        if (vAngleS > vAngleE) vAngleE += 360 * std::ceil((vAngleS - vAngleE) / 360);
-        const double s = Runtime::RoundHalfEven(-vAngleS * 100) / 100 * Pi / 180;
-        const double e = Runtime::RoundHalfEven(-vAngleE * 100) / 100 * Pi / 180;
+    // A PDF job draws arcs as chains of segments; so does any job for an arc reaching beyond
+    // what the report control takes.
+    if (m_usesControl && (m_outType == OutTypePdf || exceedsControl(c, vR, vR))) {
+        // The end lies at most one turn after the start: an end below the start moves up by
+        // whole turns, one further away than a turn stops after one.
+        const double sweep = vAngleS > vAngleE
+                                 ? std::fmod(reduced(vAngleE) - reduced(vAngleS) + 720, 360.0)
+                                 : std::min(vAngleE - vAngleS, 360.0);
+        const double start = reduced(vAngleS);
+        const double s = Runtime::RoundHalfEven(-start * 100) / 100 * Pi / 180;
+        const double e = Runtime::RoundHalfEven(-(start + sweep) * 100) / 100 * Pi / 180;
         const double step = ArcStep(vR, 0);
         // The angles s, s - step, s - 2 step, ... while not below e - step / 2, counted by
         // index so that the chain always ends.
         const double points = std::floor((s - e + step / 2) / step) + 1;
+        if (!(points <= FigureWalk::MaxSegments + 1) || exceedsControl(c, vR, vR)) {
+            walkClipped(c, vR, vR, -s, -e, step);
+            return;
+        }
         CPoint previous;
         for (double i = 0; i < points; ++i) {
             const double theta = s - i * step;
@@ -116,11 +160,11 @@ void ClassCrDraw::wArc(const CPoint& vP, double vR, double vAngleS, double vAngl
         ReportForm& f = form();
         f.setFrame(-1);
         f.arc(0, round32(q.x * 100), round32((m_sheetHeight - q.y) * 100), round32(vR * 100),
-              round32(vR * 100), round32(-vAngleS * 100), round32(-vAngleE * 100));
+              round32(vR * 100), round32(-reduced(vAngleS) * 100), round32(-reduced(vAngleE) * 100));
         f.setFrame(0);
     } else {
-        double sweep = vAngleE - vAngleS + 720;  // reduced by whole turns to 0 < sweep <= 360
-        if (sweep > 360) sweep -= 360 * std::ceil((sweep - 360) / 360);
+        double sweep = std::fmod(reduced(vAngleE) - reduced(vAngleS) + 720, 360.0);  // 0 < sweep <= 360
+        if (sweep <= 0) sweep += 360;
         cad().AddArc(q.x * 100, q.y * 100, vR * 100, vAngleS, sweep);
     }
 }
@@ -146,6 +190,10 @@ void ClassCrDraw::drEllipse(double vX, double vY, double vRX, double vRY, int32_
 // A figure crossing the draw area goes as a closed chain of clipped segments. The chain
 // always ends on its first point, also when the step does not divide the full turn.
 void ClassCrDraw::outSegmentChain(const CPoint& centre, double rx, double ry, double step) {
+    if (!(TwoPi / step <= FigureWalk::MaxSegments) || exceedsControl(centre, rx, ry)) {
+        walkClipped(centre, rx, ry, 0, TwoPi, step);
+        return;
+    }
     const CPoint start(centre.x + rx, centre.y);
     CPoint previous = start;
     double theta = step;
@@ -158,10 +206,13 @@ void ClassCrDraw::outSegmentChain(const CPoint& centre, double rx, double ry, do
 }
 
 void ClassCrDraw::OutCircle(const CPoint& vP, double vR) {
+    if (!finite(vP.x, vP.y, vR)) return;
     const CPoint c = ConvertPoint(vP);
     const int16_t k = m_drawArea.CircleInRect(c, vR);
     const CPoint q(c.x + m_offsetX, c.y + m_offsetY);
-    if (k == 2) {
+    if (k == 2 && m_usesControl && exceedsControl(c, vR, vR)) {
+        outSegmentChain(c, vR, vR, ArcStep(vR, 0));
+    } else if (k == 2) {
         if (m_usesControl) {
             form().setFrame(-1);
             OutEllipseShape(q.x * 100, (m_sheetHeight - q.y) * 100, vR * 100, vR * 100);
@@ -175,16 +226,37 @@ void ClassCrDraw::OutCircle(const CPoint& vP, double vR) {
 }
 
 void ClassCrDraw::OutEllipse(const CPoint& vP, double vRX, double vRY) {
+    if (!finite(vP.x, vP.y, vRX, vRY)) return;
     const CPoint c = ConvertPoint(vP);
     const int16_t k = m_drawArea.EllipseInRect(c, vRX, vRY);
     const CPoint q(c.x + m_offsetX, c.y + m_offsetY);
-    if (k == 2 && m_usesControl) {
+    if (k == 2 && m_usesControl && !exceedsControl(c, vRX, vRY)) {
         form().setFrame(-1);
         OutEllipseShape(q.x * 100, (m_sheetHeight - q.y) * 100, vRX * 100, vRY * 100);
         form().setFrame(0);
     } else if (k == 1 || k == 2) {
         outSegmentChain(c, vRX, vRY, ArcStep(vRX, vRY));
     }
+}
+
+// True when a figure about the centre (internal frame) reaches beyond what the control takes.
+bool ClassCrDraw::exceedsControl(const CPoint& centre, double rx, double ry) const {
+    if (!m_usesControl) return false;
+    const double x = centre.x + m_offsetX;
+    const double y = m_sheetHeight - (centre.y + m_offsetY);
+    return !(std::abs(x) + std::abs(rx) <= ControlLimit && std::abs(y) + std::abs(ry) <= ControlLimit);
+}
+
+// The parts of a huge figure near the draw area, or near the sheet when no area is set.
+void ClassCrDraw::walkClipped(const CPoint& centre, double rx, double ry, double from, double to,
+                              double step) {
+    constexpr double margin = 10;
+    CRect clip = m_drawArea;
+    if (clip.IsRectEmpty())
+        clip = CRect(-m_offsetX, m_sheetHeight - m_offsetY, m_sheetWidth - m_offsetX, -m_offsetY);
+    clip = CRect(clip.left - margin, clip.top + margin, clip.Right + margin, clip.bottom - margin);
+    FigureWalk::WalkVisible(centre, rx, ry, from, to, step, clip,
+                            [this](const CPoint& a, const CPoint& b) { wLine0(a, b); });
 }
 
 void ClassCrDraw::OutEllipseShape(double x, double y, double rx, double ry) {
@@ -197,7 +269,7 @@ void ClassCrDraw::OutEllipseShape(double x, double y, double rx, double ry) {
 // Raw form coordinates: hundredths of a millimetre, y downward; no Origin, no offsets.
 void ClassCrDraw::drMark(double vX1, double vY1, int16_t vType, double vRadius,
                          int16_t vLineWidth, int32_t vLineColor) {
-    if (IsMissing(vX1) || IsMissing(vY1)) return;
+    if (IsMissing(vX1) || IsMissing(vY1) || !finite(vX1, vY1, vRadius)) return;
     const int32_t x = round32(vX1 * 100);
     const int32_t y = round32(vY1 * 100);
     const int32_t r = round32(vRadius * 100);
@@ -212,6 +284,7 @@ void ClassCrDraw::drMark(double vX1, double vY1, int16_t vType, double vRadius,
 void ClassCrDraw::drImage(double vX, double vY, double vWidth, double vHeight,
                           const QString& vFileName) {
     if (IsMissing(vX) || IsMissing(vY) || IsMissing(vWidth) || IsMissing(vHeight)) return;
+    if (!finite(vX, vY, vWidth, vHeight)) return;
     if (!QFileInfo(vFileName).isFile() || !m_usesControl) return;
     form().picture(round32(vX * 100), round32(vY * 100), round32(vWidth * 100),
                    round32(vHeight * 100), vFileName);

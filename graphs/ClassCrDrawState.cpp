@@ -54,6 +54,7 @@ double ClassCrDraw::ArcStep(double r1, double r2) {
 }
 
 int32_t ClassCrDraw::ClampCoord(double value) {
+    if (std::isnan(value)) return 0;
     if (value > 2999900) return 2999900;
     if (value < -2999900) return -2999900;
     return int32_t(value);
@@ -81,7 +82,9 @@ CRect ClassCrDraw::ConvertRect(const CRect& source) const {
     return CRect(source.left, internalY(source.top), source.Right, internalY(source.bottom));
 }
 
+// An offset that is not a finite number leaves the one in force.
 void ClassCrDraw::SetOffset(double vOffsetX, double vOffsetY) {
+    if (!std::isfinite(vOffsetX) || !std::isfinite(vOffsetY)) return;
     m_offsetX = vOffsetX;
     m_offsetY = Origin == 0 ? -vOffsetY : vOffsetY;
 }
@@ -138,10 +141,12 @@ void ClassCrDraw::SetGroup(int32_t vMode) {
         cad().EndGroup();
 }
 
+// A size that is not a finite number keeps the font in force.
 // Sends the font only when it changes something: a repeated SetFont of the same width with no
 // other argument sends nothing, also on a new page (the control keeps it across pages).
 void ClassCrDraw::SetFont(double vWidth, double vHeight, double vPitch, const QString& vFontName,
                           bool vBold, bool vItalic, int32_t vDeleteLineas, int32_t vUnderLine) {
+    if (!std::isfinite(vWidth) || !std::isfinite(vHeight) || !std::isfinite(vPitch)) return;
     const bool changes = vFontName != kDefaultFontName || vHeight != 0 || vWidth != m_fontWidth ||
                          vPitch != 0 || vBold || vItalic || vDeleteLineas != 0 || vUnderLine != 0;
     if (!changes) return;

@@ -52,9 +52,8 @@ int halfSteps(const QString& ch) { return AnsiByteLength(ch) == 1 ? 1 : 2; }
 
 // Angle reduced to (0, 360]: 0 becomes 360.
 double reducedAngle(double angle) {
-    double a = angle + 3600;
-    while (a > 360) a -= 360;
-    return a;
+    const double a = std::fmod(angle, 360.0);
+    return a <= 0 ? a + 360 : a;
 }
 
 // The form's text direction for an angle in (0, 360].
@@ -85,7 +84,7 @@ bool smallKana(const QString& ch) {
 double ClassCrDraw::drText(double vX, double vY, const QString& vStr, int32_t vAlignX,
                            int32_t vAlignY, int32_t vColor, int32_t vFillPattern,
                            int32_t vFillColor, bool v透過Flag, bool v枠Flag) {
-    if (IsMissing(vX) || IsMissing(vY)) return 0;
+    if (IsMissing(vX) || IsMissing(vY) || !std::isfinite(vX) || !std::isfinite(vY)) return 0;
     const double w = GetTextWidht(vStr);
     SetFillPattern(vFillPattern, vFillColor);
     ApplyLineColor(vColor);
@@ -104,6 +103,7 @@ double ClassCrDraw::drText(double vX, double vY, const QString& vStr, int32_t vA
 
 double ClassCrDraw::wText(double vX, double vY, const QString& vStr, int32_t vAlignX,
                           int32_t vAlignY) {
+    if (!std::isfinite(vX) || !std::isfinite(vY)) return 0;
     const double w = GetTextWidht(vStr);
     const double h = m_fontHeight;
     CPoint p = ConvertPoint(CPoint(vX, vY));
@@ -175,7 +175,7 @@ void ClassCrDraw::drTextV(double vX, double vY, const QString& vStr, int32_t vAl
 
 void ClassCrDraw::drTextA000(double vX, double vY, const QString& vStr, double vAngle,
                              int32_t vColor) {
-    if (IsMissing(vX) || IsMissing(vY)) return;
+    if (IsMissing(vX) || IsMissing(vY) || !std::isfinite(vAngle)) return;
     const double a = reducedAngle(vAngle);
     ApplyLineColor(vColor);
     if (m_usesControl) {
@@ -189,7 +189,7 @@ void ClassCrDraw::drTextA000(double vX, double vY, const QString& vStr, double v
 
 void ClassCrDraw::drTextA(double vX, double vY, const QString& vStr, double vAngle,
                           int32_t vColor) {
-    if (IsMissing(vX) || IsMissing(vY)) return;
+    if (IsMissing(vX) || IsMissing(vY) || !std::isfinite(vAngle)) return;
     const double a = reducedAngle(vAngle);
     ApplyLineColor(vColor);
     if (!m_usesControl) {

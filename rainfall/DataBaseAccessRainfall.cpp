@@ -11,6 +11,8 @@
 
 #include <QDebug>
 
+#include <stdexcept>
+
 using kdb::LockType;
 
 namespace {
@@ -97,27 +99,54 @@ bool TransferRainfallDataFields(kdb::Recordset& rs, int mode, RainfallRow& row) 
 
 namespace {
 
+// A read that failed with an error (a damaged page, a lost connection), not one that found nothing.
+bool readFailed(const kdb::Recordset& rs, bool opened) {
+    return !opened && (!rs.LastError().isEmpty() || !RainfallConnection.IsOpen());
+}
+
+// Reads the station and its days into a copy; the caller's station changes only when every
+// row was read. A station that is not there resets it.
 bool loadStation(int32_t stationNo, RainfallStation& station) {
     kdb::Recordset rs;
-    if (!OpenRainfallHeadTable(rs, LockType::ReadOnly, RainfallRowsOfStation, stationNo) || rs.RecordCount() == 0) {
+    bool opened = OpenRainfallHeadTable(rs, LockType::ReadOnly, RainfallRowsOfStation, stationNo);
+    if (opened && rs.RecordCount() == 0) {
         InitRainfallStation(station);
         return false;
     }
+    if (!opened) {
+        if (RainfallConnection.IsOpen()) throw std::runtime_error(rs.LastError().toStdString());
+        InitRainfallStation(station);
+        return false;  // no file
+    }
+    RainfallStation loaded = station;
     rs.MoveFirst();
-    TransferRainfallHeadFields(rs, ReadTransfer, station.Head);
-    const bool opened = OpenRainfallDataTable(rs, LockType::ReadOnly, RainfallRowsByDate, station.Head.観測ID);
+    TransferRainfallHeadFields(rs, ReadTransfer, loaded.Head);
+    opened = OpenRainfallDataTable(rs, LockType::ReadOnly, RainfallRowsByDate, loaded.Head.観測ID);
+    if (readFailed(rs, opened)) throw std::runtime_error(rs.LastError().toStdString());
     if (!opened || rs.RecordCount() == 0) {
         RainfallRow element0;
         InitRainfallRow(element0);
-        station.Rows.Reset(element0);
+        loaded.Rows.Reset(element0);
     } else {
-        station.Rows.Reset();
-        station.Rows.Resize(rs.RecordCount());
+        loaded.Rows.Reset();
+        loaded.Rows.Resize(rs.RecordCount());
         rs.MoveFirst();
-        for (int i = 1; i <= station.Rows.UpperBound(); ++i, rs.MoveNext())
-            TransferRainfallDataFields(rs, ReadTransfer, station.Rows[i]);
+        for (int i = 1; i <= loaded.Rows.UpperBound(); ++i, rs.MoveNext())
+            TransferRainfallDataFields(rs, ReadTransfer, loaded.Rows[i]);
     }
+    station = std::move(loaded);
     return true;
+}
+
+// The load of one station; a read failure is told once and changes nothing.
+bool loadStationOrTell(int32_t stationNo, RainfallStation& station) {
+    try {
+        return loadStation(stationNo, station);
+    } catch (const std::exception& e) {
+        qWarning() << "rainfall station load:" << e.what();
+        MsgBox(QStringLiteral("雨量データを読み込めませんでした。"), vbCritical);
+        return false;
+    }
 }
 
 // A DELETE answers false by design: it ran when the connection is open and left no error.
@@ -188,7 +217,7 @@ void deleteStation(int32_t stationNo) {
 bool LoadSaveRainfallStation(int32_t op, int32_t& stationNo, RainfallStation& station) {
     bool loaded = false;
     switch (op) {
-    case LoadStationOp: loaded = loadStation(stationNo, station); break;
+    case LoadStationOp: loaded = loadStationOrTell(stationNo, station); break;
     case SaveStationOp:
         saveStation(stationNo, station);
         return false;

@@ -8,9 +8,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 namespace {
 
-SurveyRecord MakeLargeSurvey(int measurements, int depthRows) {
+// Readings of the given decimals (-1: as computed, with many digits).
+double reading(double value, int decimals) {
+    if (decimals < 0) return value;
+    const double scale = decimals == 1 ? 10 : 100;
+    return std::round(value * scale) / scale;
+}
+
+SurveyRecord MakeLargeSurvey(int measurements, int depthRows, int decimals = -1) {
     SurveyRecord survey;
     InitSurveyRecord(survey);
     survey.Kind = InclinometerKind;
@@ -27,10 +36,10 @@ SurveyRecord MakeLargeSurvey(int measurements, int depthRows) {
             InitDepthRow(row);
             row.№ = int16_t(j);
             row.深度 = 0.5 * j;
-            row.指示値X1 = 100 + 0.01 * i + 0.37 * j;
-            row.指示値X2 = -100 + 0.02 * i - 0.11 * j;
-            row.指示値Y1 = 50 + 0.03 * i - 0.07 * j;
-            row.指示値Y2 = -50 + 0.01 * i + 0.05 * j;
+            row.指示値X1 = reading(100 + 0.01 * i + 0.37 * j, decimals);
+            row.指示値X2 = reading(-100 + 0.02 * i - 0.11 * j + 0.013 * (j % 3), decimals);
+            row.指示値Y1 = reading(50 + 0.03 * i - 0.07 * j, decimals);
+            row.指示値Y2 = reading(-50 + 0.01 * i + 0.05 * j + 0.017 * (i % 5), decimals);
             measurement.Rows.Append(row);
         }
         survey.MeasurementList.Append(measurement);
@@ -38,23 +47,33 @@ SurveyRecord MakeLargeSurvey(int measurements, int depthRows) {
     return survey;
 }
 
-void RecalcSurvey(benchmark::State& state, bool rounding) {
+// decimals: of the readings and of the computed values (-1: readings of many digits, the
+// program's digits as they stand).
+void RecalcSurvey(benchmark::State& state, bool rounding, int decimals = -1) {
     const bool savedRounding = RoundComputedValues;
+    const int16_t savedDigits = ComputedDigits;
     RoundComputedValues = rounding;
-    CurrentSurvey = MakeLargeSurvey(200, 100);
+    if (decimals >= 0) ComputedDigits = int16_t(decimals);
+    CurrentSurvey = MakeLargeSurvey(200, 100, decimals);
     for (auto _ : state) {
         RecalcAllMeasurements();
         benchmark::DoNotOptimize(CurrentSurvey.MeasurementList[200].変動量);
     }
     state.counters["rows"] = 200 * 100;
     RoundComputedValues = savedRounding;
+    ComputedDigits = savedDigits;
 }
 
 void BM_RecalcAllMeasurements(benchmark::State& state) { RecalcSurvey(state, false); }
 void BM_RecalcAllMeasurementsRounded(benchmark::State& state) { RecalcSurvey(state, true); }
+// Half of the values computed from readings of two decimals end in an exact half.
+void BM_RecalcTwoDecimalsRoundedToTwo(benchmark::State& state) { RecalcSurvey(state, true, 2); }
+void BM_RecalcOneDecimalRoundedToOne(benchmark::State& state) { RecalcSurvey(state, true, 1); }
 
 }  // namespace
 
 BENCHMARK(BM_RecalcAllMeasurements)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalcAllMeasurementsRounded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalcTwoDecimalsRoundedToTwo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalcOneDecimalRoundedToOne)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

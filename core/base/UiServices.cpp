@@ -1,7 +1,14 @@
 #include "UiServices.h"
 
+#include "MessageLines.h"
+
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLabel>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -32,6 +39,22 @@ ButtonSet buttonsOf(int style) {
     }
 }
 
+// Text lines up to this width never make a box wrap them itself: it wraps a layout wider than
+// half the screen or 500 pixels, the icon and margins (some 100 pixels) included.
+double messageLineWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    return std::max(160, std::min(screenWidth / 2, 500) - 100);
+}
+
+// The text broken into even lines for the box's label font.
+QString boxText(const QMessageBox& box, const QString& text) {
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QFontMetricsF metrics(label ? label->font() : box.font());
+    return BreakMessageLines(text, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); },
+                             messageLineWidth());
+}
+
 int defaultIndex(int style) {
     if (style & vbDefaultButton3) return 2;
     if (style & vbDefaultButton2) return 1;
@@ -49,6 +72,7 @@ public:
             return set.buttons[chosenByDefault].second;
         }
         QMessageBox box(iconOf(style), title, text);
+        box.setText(boxText(box, text));
         for (const auto& [button, answer] : set.buttons) box.addButton(button);
         box.setDefaultButton(set.buttons[chosenByDefault].first);
         box.exec();

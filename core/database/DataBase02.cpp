@@ -165,8 +165,7 @@ void WriteFieldValue(kdb::Recordset& recordset, const QString& column, const T& 
         else
             text = textOf(cellOf(variable));
         if (text.isEmpty()) text = EmptyTextMark;
-        if (field.type == ColumnType::Text && field.definedSize > 0 && text.size() > field.definedSize)
-            text.truncate(field.definedSize);
+        if (field.type == ColumnType::Text && field.definedSize > 0) text = CutToColumn(text, field.definedSize);
         cell = text;
         break;
     }
@@ -198,6 +197,28 @@ KES_TRANSFER_TYPE(double)
 KES_TRANSFER_TYPE(QString)
 KES_TRANSFER_TYPE(QByteArray)
 #undef KES_TRANSFER_TYPE
+
+QString CutToColumn(const QString& text, int size) {
+    if (size <= 0 || text.size() <= size) return text;
+    const bool splitsPair = text.at(size - 1).isHighSurrogate() && text.at(size).isLowSurrogate();
+    return text.left(splitsPair ? size - 1 : size);
+}
+
+void TransferWholeText(int mode, kdb::Recordset& recordset, const QString& column, QString& variable) {
+    if (mode != WriteTransfer) {
+        TransferField(mode, recordset, column, variable, false);
+        return;
+    }
+    const int index = fieldOf(recordset, column);
+    if (index < 0) return;
+    const ColumnType type = recordset.Field(index).type;
+    if (type != ColumnType::Text && type != ColumnType::Memo) {
+        WriteFieldValue(recordset, column, std::as_const(variable));
+        return;
+    }
+    if (!recordset.SetValue(index, Cell(variable.isEmpty() ? EmptyTextMark : variable)))
+        qWarning().noquote() << "column" << column << "not written:" << recordset.LastError();
+}
 
 bool TransferInformationFields(int mode, kdb::Recordset& recordset, InformationRecord& record) {
     TransferField(mode, recordset, QStringLiteral("DataBaseType"), record.DataBaseType, false);

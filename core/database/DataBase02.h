@@ -59,6 +59,14 @@ void TransferField(int mode, kdb::Recordset& recordset, const QString& column, T
         WriteFieldValue(recordset, column, std::as_const(variable));
 }
 
+// The text cut to a column of size characters (UTF-16 units), never between the two halves of a
+// surrogate pair: such a character is left out whole.
+QString CutToColumn(const QString& text, int size);
+
+// As TransferField for a text that must never be cut: mode 1 writes it whole whatever the size
+// the column declares (the engine keeps any length), the empty text as the mark.
+void TransferWholeText(int mode, kdb::Recordset& recordset, const QString& column, QString& variable);
+
 // Moves DataBaseType, Version, FirstUpdate and LastUpdate of the current row to (mode 0) or
 // from (mode 1) the record. A date read as MissingValue becomes StartUpTime; mode 1 then
 // stores the row. False when the row could not be stored.

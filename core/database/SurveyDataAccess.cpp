@@ -8,16 +8,30 @@
 
 #include <QDebug>
 #include <exception>
+#include <stdexcept>
 #include <functional>
 
 namespace {
+
+// A table whose rows could not all be read: the load stops and the survey in memory stays.
+struct ReadFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Answers whether a read recordset opened; one that failed with an error (a damaged page, a
+// lost connection) stops the load.
+bool readOpened(const kdb::Recordset& rs, bool opened) {
+    if (!opened && (!rs.LastError().isEmpty() || !DataConnection.IsOpen()))
+        throw ReadFailure(rs.LastError().toStdString());
+    return opened;
+}
 
 // Reads every row of an open read recordset into entries 1 to n of list; with no row the
 // list is element 0 alone, set to element0.
 template <typename T, typename Transfer, typename AfterRead>
 void readEntries(kdb::Recordset& rs, bool opened, EntryList<T>& list, const T& element0, Transfer transfer,
                  AfterRead afterRead) {
-    if (!opened || rs.RecordCount() == 0) {
+    if (!readOpened(rs, opened) || rs.RecordCount() == 0) {
         list.Reset(element0);
         return;
     }
@@ -46,7 +60,7 @@ void loadDepthLines(GraphSheetRecord& sheet, const SurveyRecord& survey) {
     kdb::Recordset rs;
     for (int m = DepthLineX; m <= DepthLineResultant; ++m) {
         // A missing component ends the depth lines of the sheet: the later ones stay zero too.
-        if (!OpenGraphLineTable(rs, ReadRows, sheet.SheetID, m) || rs.RecordCount() == 0) break;
+        if (!readOpened(rs, OpenGraphLineTable(rs, ReadRows, sheet.SheetID, m)) || rs.RecordCount() == 0) break;
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
             GraphLineRecord line;
             TransferGraphLineFields(rs, ReadTransfer, line);
@@ -72,7 +86,8 @@ bool loadSurvey(int32_t kind, int32_t& id, SurveyRecord& survey) {
     kdb::Recordset head;
     if (!OpenSurveyHeadTable(head, ReadRows, id)) {
         CloseDataConnection();
-        return false;
+        if (!head.LastError().isEmpty()) throw ReadFailure(head.LastError().toStdString());
+        return false;  // no file
     }
     if (head.RecordCount() == 0) {
         CloseRecordset(head);
@@ -89,7 +104,7 @@ bool loadSurvey(int32_t kind, int32_t& id, SurveyRecord& survey) {
     const int32_t key = loaded.Head.観測ID;
 
     kdb::Recordset rs;
-    if (OpenSurveyDetailTable(rs, ReadRows, key) && rs.RecordCount() > 0) {
+    if (readOpened(rs, OpenSurveyDetailTable(rs, ReadRows, key)) && rs.RecordCount() > 0) {
         rs.MoveFirst();
         TransferSurveyDetailFields(rs, ReadTransfer, loaded.Detail);
     } else {
@@ -280,6 +295,7 @@ bool LoadSaveSurvey(int32_t kind, int32_t op, int32_t& id, SurveyRecord& survey)
             return loadSurvey(kind, id, survey);
         } catch (const std::exception& e) {
             qWarning() << "survey load:" << e.what();
+            MsgBox(QStringLiteral("データを読み込めませんでした。"), vbCritical);
             return false;
         }
     case SaveSurveyOp:
@@ -312,6 +328,11 @@ int32_t ListSurveyHeads(int32_t kind, EntryList<SurveyHead>& heads, int32_t /*op
     if (!selectKind(kind)) return 0;
     kdb::Recordset rs;
     const bool opened = OpenSurveyHeadTable(rs, ListRows, 0);
-    readEntries(rs, opened, heads, SurveyHead{}, TransferSurveyHeadFields);
+    try {
+        readEntries(rs, opened, heads, SurveyHead{}, TransferSurveyHeadFields);
+    } catch (const std::exception& e) {
+        qWarning() << "survey list:" << e.what();
+        heads.Reset();
+    }
     return heads.UpperBound();
 }

@@ -201,8 +201,9 @@ bool TransferGraphSheetFields(kdb::Recordset& rs, int mode, GraphSheetRecord& s)
     TransferField(mode, rs, QStringLiteral("SheetType"), s.SheetType, false);
     TransferField(mode, rs, QStringLiteral("開始日時"), s.開始日時, false);
     TransferField(mode, rs, QStringLiteral("終了日時"), s.終了日時, false);
-    TransferField(mode, rs, QStringLiteral("描画測定日"), s.描画測定日, false);
-    TransferField(mode, rs, QStringLiteral("描画深度"), s.描画深度, false);
+    // Two characters for each chosen measurement or depth row: stored whole at any length.
+    TransferWholeText(mode, rs, QStringLiteral("描画測定日"), s.描画測定日);
+    TransferWholeText(mode, rs, QStringLiteral("描画深度"), s.描画深度);
     return storeRow(rs, mode, SheetID, &s.SheetID);
 }
 

@@ -26,20 +26,21 @@ bool SaveRegistryString(const QString& application, const QString& section, cons
                         const QString& text) {
     kreg::RegistryStore store = programStore();
     const QString key = RegistryKeyPath(application, section);
+    // A hive that cannot be read or written is told as a store that cannot be opened for writing.
+    const auto failed = [](kreg::Status status, const char* message) {
+        const bool storeFailed = status == kreg::Status::Unreadable || status == kreg::Status::WriteFailed;
+        MsgBox(storeFailed ? QStringLiteral("レジストリエラーSave2") : QString::fromUtf8(message));
+        return false;
+    };
     const kreg::Status opened = store.OpenKey(key);
     if (opened == kreg::Status::NotFound) {
-        if (store.CreateKey(key) != kreg::Status::Ok) {
-            MsgBox(QStringLiteral("レジストリエラーSave1"));
-            return false;
-        }
+        if (const kreg::Status created = store.CreateKey(key); created != kreg::Status::Ok)
+            return failed(created, "レジストリエラーSave1");
     } else if (opened != kreg::Status::Ok) {
-        MsgBox(QStringLiteral("レジストリエラーSave2"));
-        return false;
+        return failed(opened, "レジストリエラーSave2");
     }
-    if (store.SetValue(key, valueName, text) != kreg::Status::Ok) {
-        MsgBox(QStringLiteral("レジストリエラーSave3"));
-        return false;
-    }
+    if (const kreg::Status set = store.SetValue(key, valueName, text); set != kreg::Status::Ok)
+        return failed(set, "レジストリエラーSave3");
     return true;  // the store keeps no open handle: closing cannot fail
 }
 

@@ -108,21 +108,33 @@ void SaveProgramSettings() {
     write(SettingsSection, RoundingValue, RoundComputedValues ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
+std::function<QMargins(const QWidget*)> WindowFrameMargins = [](const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+};
+
+// All four values are those of the outer frame, title bar and borders included.
 void SaveFormPosition(const QWidget* window, const QString& name) {
     if (window->isMinimized()) return;
     const TwipsScale s = primaryScreenTwips();
-    write(PositionSection, name + QStringLiteral("Left"), singleText(window->x() * s.x));
-    write(PositionSection, name + QStringLiteral("Top"), singleText(window->y() * s.y));
-    write(PositionSection, name + QStringLiteral("Width"), singleText(window->width() * s.x));
-    write(PositionSection, name + QStringLiteral("Height"), singleText(window->height() * s.y));
+    const QRect outer = window->geometry().marginsAdded(WindowFrameMargins(window));
+    write(PositionSection, name + QStringLiteral("Left"), singleText(outer.x() * s.x));
+    write(PositionSection, name + QStringLiteral("Top"), singleText(outer.y() * s.y));
+    write(PositionSection, name + QStringLiteral("Width"), singleText(outer.width() * s.x));
+    write(PositionSection, name + QStringLiteral("Height"), singleText(outer.height() * s.y));
 }
 
+// The stored outer frame is given back: the client area is the outer size less the frame.
 void RestoreFormPosition(QWidget* window, const QString& name) {
     const TwipsScale s = primaryScreenTwips();
-    double left = window->x() * s.x;
-    double top = window->y() * s.y;
-    double width = window->width() * s.x;
-    double height = window->height() * s.y;
+    const QMargins frame = WindowFrameMargins(window);
+    const QRect outerNow = window->geometry().marginsAdded(frame);
+    double left = outerNow.x() * s.x;
+    double top = outerNow.y() * s.y;
+    double width = outerNow.width() * s.x;
+    double height = outerNow.height() * s.y;
     if (!window->isMinimized() && !window->isMaximized()) {
         left = (s.screenWidth - width) / 2;
         top = (s.screenHeight - height) / 2;
@@ -138,7 +150,9 @@ void RestoreFormPosition(QWidget* window, const QString& name) {
     if (left < 0) left = 0;
     if (top + height > s.screenHeight) top = s.screenHeight - height;
     if (top < 0) top = 0;
-    if (sizable) window->resize(int(std::lround(width / s.x)), int(std::lround(height / s.y)));
+    if (sizable)
+        window->resize(int(std::lround(width / s.x)) - frame.left() - frame.right(),
+                       int(std::lround(height / s.y)) - frame.top() - frame.bottom());
     window->move(int(std::lround(left / s.x)), int(std::lround(top / s.y)));
 }
 

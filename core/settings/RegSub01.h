@@ -3,7 +3,10 @@
 
 #include "RegSub.h"
 
+#include <QMargins>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -14,9 +17,14 @@ void LoadProgramSettings();
 // Writes the "Settings" section; an empty path is written and then removed.
 void SaveProgramSettings();
 
-// Window positions under "ＦormPosition", in twips against the primary screen.
+// Window positions under "ＦormPosition", in twips against the primary screen: left, top,
+// width and height of the outer frame. Restoring gives the same outer frame back.
 void SaveFormPosition(const QWidget* window, const QString& name);
 void RestoreFormPosition(QWidget* window, const QString& name);
+
+// The frame (title bar and borders) a window has around its client area: what the window
+// system reports, none before the window is shown. Tests put a frame of their own in place.
+extern std::function<QMargins(const QWidget*)> WindowFrameMargins;
 
 // Grid column widths under "GridCellWidth", one value per column: name + "_ColNo_" + the
 // column in two digits ("傾斜一覧_ColNo_03"). Any grid with cols(), colWidth(c) and

@@ -3,6 +3,7 @@
 #include "DataBase01.h"
 #include "ProgramFolders.h"
 #include "ProgramSettings.h"
+#include "SystemReason.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,9 +36,8 @@ bool CopyTemplateFile(const QString& source, const QString& target, QString* rea
     const QString folder = QFileInfo(target).absolutePath();
     if (!QFileInfo(folder).isDir())
         return fail(QStringLiteral("フォルダ[%1]が有りません。").arg(QDir::toNativeSeparators(folder)));
-    QFile file(source);
-    if (!file.copy(target))
-        return fail(QStringLiteral("[%1]へ書き込めません。(%2)").arg(target, file.errorString()));
+    if (int error = 0; !Runtime::CopyToNewFile(source, target, &error))
+        return fail(QStringLiteral("[%1]へ書き込めません。(%2)").arg(target, Runtime::SystemReasonText(error)));
     QFile copy(target);
     copy.setPermissions(copy.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     return true;

@@ -22,10 +22,14 @@ frmMessage::~frmMessage() {
 void frmMessage::Init() {
     m_top = y();
     move(x(), -height());
+    hide();  // a window manager would keep a parked window's edge on the screen
 }
 
 void frmMessage::表示(bool visible) {
     move(x(), visible ? m_top : -height());
-    if (visible) raise();
-    repaint();
+    setVisible(visible);
+    if (visible) {
+        raise();
+        repaint();
+    }
 }

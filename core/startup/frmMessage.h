@@ -1,6 +1,6 @@
 #pragma once
 // The wait-message window "しばらくお待ちください！": created once at start-up, parked above the
-// screen, and brought down while a print job runs.
+// screen and hidden, and brought down and shown while a print job runs.
 
 #include "WaitMessage.h"
 
@@ -18,10 +18,10 @@ public:
     explicit frmMessage(QWidget* parent = nullptr);
     ~frmMessage() override;
 
-    // Remembers the window's top edge and parks the window just above the screen.
+    // Remembers the window's top edge and parks the window, hidden, just above the screen.
     void Init();
-    // True moves the window to the remembered top edge, false parks it above the screen again;
-    // the window is then repainted.
+    // True shows the window at the remembered top edge and repaints it; false parks it above
+    // the screen again, hidden.
     void 表示(bool visible) override;
 
     int rememberedTop() const { return m_top; }

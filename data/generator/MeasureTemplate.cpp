@@ -97,15 +97,19 @@ void addSeries(std::vector<VersionedColumn>& columns, const QString& prefix) {
     columns.push_back(col(prefix + QStringLiteral("MarkColor"), ColumnType::Long));
 }
 
-std::vector<VersionedTable> graphTables() {
+std::vector<VersionedTable> graphTables(bool longSelections) {
+    // two characters per chosen measurement or depth row: never cut. Files made before kept
+    // them in 1,024-character text columns.
+    const auto selection = [longSelections](const QString& name) {
+        return longSelections ? col(name, ColumnType::Memo) : text(name, 1024);
+    };
     std::vector<VersionedTable> tables;
     tables.push_back({QStringLiteral("GraphSheet"),
                       {key(QStringLiteral("SheetID")), col(QStringLiteral("観測Type"), ColumnType::Long),
                        col(QStringLiteral("観測ID"), ColumnType::Long), text(QStringLiteral("Title")),
                        col(QStringLiteral("SheetType"), ColumnType::Long), col(QStringLiteral("開始日時"), ColumnType::Date),
                        col(QStringLiteral("終了日時"), ColumnType::Date),
-                       // two characters per chosen measurement or depth row: never cut
-                       text(QStringLiteral("描画測定日"), 1024), text(QStringLiteral("描画深度"), 1024)}});
+                       selection(QStringLiteral("描画測定日")), selection(QStringLiteral("描画深度"))}});
 
     VersionedTable chart{QStringLiteral("GraphChart"),
                          {col(QStringLiteral("SheetID"), ColumnType::Long), text(QStringLiteral("Title")),
@@ -142,10 +146,10 @@ bool hasTable(const std::vector<kdb::TableDef>& tables, const QString& name) {
 
 }  // namespace
 
-std::vector<kdb::TableDef> MeasureTables(int version) {
+std::vector<kdb::TableDef> MeasureTables(int version, bool longSelections) {
     std::vector<VersionedTable> all = kindTables(QStringLiteral("孔内傾斜計"));
     for (auto& t : kindTables(QStringLiteral("歪み計"))) all.push_back(std::move(t));
-    for (auto& t : graphTables()) all.push_back(std::move(t));
+    for (auto& t : graphTables(longSelections)) all.push_back(std::move(t));
     const int effective = version < 100 ? 100 : version;
     std::vector<kdb::TableDef> tables;
     for (const auto& table : all) {
@@ -177,8 +181,8 @@ bool CreateMeasureIndexes(kdb::Connection& connection, int version) {
 }
 
 bool WriteMeasureFile(const QString& path, int version, const QString& dataBaseType, QString* error,
-                      const std::function<bool(kdb::Connection&)>& fill) {
-    return CreateKeyedFile(path, MeasureTables(version), {dataBaseType, version, MissingValue, MissingValue}, error,
+                      const std::function<bool(kdb::Connection&)>& fill, bool longSelections) {
+    return CreateKeyedFile(path, MeasureTables(version, longSelections), {dataBaseType, version, MissingValue, MissingValue}, error,
                            [&](kdb::Connection& c) { return CreateMeasureIndexes(c, version) && (!fill || fill(c)); });
 }
 
@@ -191,7 +195,7 @@ bool WriteMeasureFixtures(const QString& folder, QString* error) {
     for (int version : {99, 100, 104, 107}) {
         const QString path = folder + QStringLiteral("/Measure%1.DKR").arg(version, 3, 10, QLatin1Char('0'));
         QFile::remove(path);
-        if (!WriteMeasureFile(path, version, QStringLiteral("KestruneDataFile"), error)) return false;
+        if (!WriteMeasureFile(path, version, QStringLiteral("KestruneDataFile"), error, {}, false)) return false;
     }
     return true;
 }

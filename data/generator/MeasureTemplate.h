@@ -10,8 +10,10 @@
 
 inline constexpr int MeasureTemplateVersion = 106;
 
-// The tables of a file of that version: every column whose step came at or before it.
-std::vector<kdb::TableDef> MeasureTables(int version);
+// The tables of a file of that version: every column whose step came at or before it. New files
+// keep the two selection strings of a sheet in long-text columns; files made before (the test
+// fixtures) in 1,024-character text columns.
+std::vector<kdb::TableDef> MeasureTables(int version, bool longSelections = true);
 
 // Lookup indexes for the child tables (the program relies on none; they keep loads and saves
 // fast). Tables the version does not have are left out.
@@ -19,4 +21,4 @@ bool CreateMeasureIndexes(kdb::Connection& connection, int version);
 
 // An observation data file of the given version, type text and fill (sample rows).
 bool WriteMeasureFile(const QString& path, int version, const QString& dataBaseType, QString* error,
-                      const std::function<bool(kdb::Connection&)>& fill = {});
+                      const std::function<bool(kdb::Connection&)>& fill = {}, bool longSelections = true);

@@ -7,11 +7,27 @@
 
 #include <cmath>
 
+namespace {
+
+// The decimals of computed values, asked at every computed step: worked out again only when the
+// setting changes.
+int computedDecimals() {
+    static int16_t digits = -1;
+    static int decimals = 0;
+    if (ComputedDigits != digits || digits < 0) {
+        decimals = DecimalsOfFormatCode(GetFormatCode(true));
+        digits = ComputedDigits;
+    }
+    return decimals;
+}
+
+}  // namespace
+
 double RoundComputed(double value) {
     if (!RoundComputedValues) return value;
     if (SameBits(value, MissingValue) || SameBits(value, NpValue) || SameBits(value, DashValue))
         return value;
-    return Runtime::RoundHalfAwayFromZero(value, DecimalsOfFormatCode(GetFormatCode(true)));
+    return Runtime::RoundHalfAwayFromZero(value, computedDecimals());
 }
 
 double CalcMeasuredValue(double pass1, double pass2) {

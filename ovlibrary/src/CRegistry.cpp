@@ -66,20 +66,25 @@ bool CRegistry::SaveSetting(const QString& vSection, const QString& vKey, const 
 {
     kreg::RegistryStore store = storeOf(m_machine);
     const QString key = sectionKey(vSection);
-    switch (store.OpenKey(key)) {
+    // A hive that cannot be read or written is told once, as a store that cannot be opened
+    // for writing.
+    const auto answer = [](kreg::Status status) {
+        if (status == kreg::Status::Unreadable || status == kreg::Status::WriteFailed)
+            showHostMessage(QStringLiteral("レジストリエラーSave2"));
+        return status == kreg::Status::Ok;
+    };
+    switch (const kreg::Status opened = store.OpenKey(key)) {
     case kreg::Status::Ok:
         break;
     case kreg::Status::NotFound:
-        if (store.CreateKey(key) != kreg::Status::Ok)
+        if (!answer(store.CreateKey(key)))
             return false;
         break;
     default:
-        // The store is there but cannot be opened for writing.
-        showHostMessage(QStringLiteral("レジストリエラーSave2"));
-        return false;
+        return answer(opened);
     }
     // The text is stored whole: no character is lost to a code page.
-    return store.SetValue(key, vKey, vSetting) == kreg::Status::Ok;
+    return answer(store.SetValue(key, vKey, vSetting));
 }
 
 QString CRegistry::GetSetting(const QString& vSection, const QString& vKey, const QString& vDefault) const

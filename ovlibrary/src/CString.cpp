@@ -5,11 +5,31 @@
 #include "OvLibrary/OvError.h"
 #include "RuntimeBridge.h"
 
+#include <charconv>
+#include <system_error>
+
 namespace OvLibrary {
 
 namespace {
 
 constexpr double NoDateValue = 1e-20;
+
+// True for a number text whose value lies beyond the Double range ("1e400", "-1e400"), which
+// the runtime's reading gives as 0.
+bool beyondDoubleRange(const QString& text)
+{
+    QByteArray digits;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            continue;
+        digits += c == QLatin1Char('d') || c == QLatin1Char('D') ? 'e' : char(c.toLatin1());
+    }
+    if (digits.startsWith('+'))
+        digits.remove(0, 1);
+    double value = 0;
+    const auto result = std::from_chars(digits.constData(), digits.constData() + digits.size(), value);
+    return result.ec == std::errc::result_out_of_range && !digits.contains("e-") && !digits.contains("E-");
+}
 
 // A width or precision text as the whole 16-bit number it rounds to.
 qint16 wholeNumberArgument(const QString& text)
@@ -17,6 +37,8 @@ qint16 wholeNumberArgument(const QString& text)
     const std::optional<double> number = RuntimeBridge::readNumber(text);
     if (!number)
         throw OvError(OvError::TypeMismatch, QStringLiteral("CString.PrintF"));
+    if (beyondDoubleRange(text))
+        throw OvError(OvError::Overflow, QStringLiteral("CString.PrintF"));
     return toInt16(qint64(RuntimeBridge::roundHalfEven(qBound(-1e9, *number, 1e9))), "CString.PrintF");
 }
 

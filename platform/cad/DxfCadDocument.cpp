@@ -1,12 +1,14 @@
 #include "DxfCadDocument.h"
 
 #include "CadColours.h"
+#include "SystemReason.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -175,10 +177,13 @@ void DxfCadDocument::Finish() {
     const QStringList paths = filePaths(int(m_drawings.size()));
     for (int i = 0; i < m_drawings.size(); ++i) {
         QSaveFile file(paths[i]);
+        errno = 0;
         if (!file.open(QIODevice::WriteOnly) || file.write(m_drawings[i].toDxf()) < 0 ||
             !file.commit()) {
+            const int reason = errno;
             throw CadFailure(QStringLiteral("図面ファイルを保存できませんでした：%1（%2）")
-                                 .arg(QDir::toNativeSeparators(paths[i]), file.errorString()));
+                                 .arg(QDir::toNativeSeparators(paths[i]),
+                                      reason != 0 ? Runtime::SystemReasonText(reason) : file.errorString()));
         }
     }
     // Pages of an earlier, longer job would otherwise pass for this job's.

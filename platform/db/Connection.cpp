@@ -47,7 +47,8 @@ OpenResult Connection::openHandle(const QString& path, const QString& password, 
     }
     // An absolute path never reads as a URI, whatever the engine's defaults.
     const QByteArray name = QFile::encodeName(info.absoluteFilePath());
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A connection is used by one thread at a time: no lock around every call into the engine.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(name.constData(), &db, flags, nullptr) != SQLITE_OK) {
         error_ = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");

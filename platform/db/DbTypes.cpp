@@ -1,5 +1,6 @@
 #include "DbTypes.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace kdb {
@@ -24,7 +25,9 @@ QString DeclaredType(const ColumnDef& column) {
     return QString();
 }
 
-ColumnType TypeFromDeclaration(const QString& declaration, int* size) {
+namespace {
+
+ColumnType parseDeclaration(const QString& declaration, int* size) {
     static const QRegularExpression pattern(
         QStringLiteral(R"(^\s*([A-Za-z]+)\s*(?:\(\s*(\d+)\s*(?:,\s*\d+\s*)?\))?)"));
     if (size) *size = 0;
@@ -50,6 +53,27 @@ ColumnType TypeFromDeclaration(const QString& declaration, int* size) {
     if (name == u"LONGTEXT" || name == u"MEMO") return ColumnType::Memo;
     if (name == u"BLOB" || name == u"LONGBINARY" || name == u"IMAGE") return ColumnType::LongBinary;
     return ColumnType::Unsupported;
+}
+
+}  // namespace
+
+// A file declares few kinds of column, each opened recordset asks for all of its columns:
+// the answers are kept by declaration.
+ColumnType TypeFromDeclaration(const QString& declaration, int* size) {
+    struct Answer {
+        ColumnType type;
+        int size;
+    };
+    thread_local QHash<QString, Answer> known;
+    auto it = known.constFind(declaration);
+    if (it == known.cend()) {
+        Answer answer{};
+        answer.type = parseDeclaration(declaration, &answer.size);
+        if (known.size() > 256) known.clear();
+        it = known.insert(declaration, answer);
+    }
+    if (size) *size = it->size;
+    return it->type;
 }
 
 QString QuoteIdentifier(const QString& name) {

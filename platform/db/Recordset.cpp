@@ -82,6 +82,8 @@ bool Recordset::Open(Connection& connection, const QString& sql, LockType lock,
         return false;
     }
     fields_.resize(size_t(columns));
+    fieldIndex_.reserve(columns);
+    exactFieldIndex_.reserve(columns);
     rowsPerChunk_ = int(ChunkCells / size_t(columns));
     for (int c = 0; c < columns; ++c) {
         FieldInfo& f = fields_[size_t(c)];
@@ -120,6 +122,7 @@ void Recordset::Close() {
     fieldIndex_.clear();
     exactFieldIndex_.clear();
     rowKeyField_ = -1;
+    nameSlots_.fill(NameSlot{});
     chunks_.clear();
     rowCount_ = 0;
     rowIds_.clear();
@@ -165,8 +168,19 @@ void Recordset::MovePrevious() {
 }
 
 int Recordset::FieldIndex(const QString& name) const {
-    if (auto it = exactFieldIndex_.constFind(name); it != exactFieldIndex_.cend()) return *it;
-    return fieldIndex_.value(name.toCaseFolded(), -1);
+    const quint64 spread = quint64(quintptr(name.constData())) * 0x9E3779B97F4A7C15ULL;
+    NameSlot& slot = nameSlots_[size_t(spread >> 56) % nameSlots_.size()];
+    // A literal (no allocated buffer) never changes or moves; other texts are checked by content.
+    if (slot.chars == name.constData() && slot.field >= 0 && slot.size == name.size() &&
+        (name.capacity() == 0 || fields_[size_t(slot.field)].name == name))
+        return slot.field;
+    int field = -1;
+    if (auto it = exactFieldIndex_.constFind(name); it != exactFieldIndex_.cend())
+        field = *it;
+    else
+        field = fieldIndex_.value(name.toCaseFolded(), -1);
+    if (field >= 0 && fields_[size_t(field)].name == name) slot = {name.constData(), name.size(), field};
+    return field;
 }
 
 const Cell& Recordset::Value(int field) const {

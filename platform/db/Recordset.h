@@ -18,6 +18,7 @@
 
 #include "Connection.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -98,6 +99,14 @@ private:
     std::vector<FieldInfo> fields_;
     QHash<QString, int> fieldIndex_;       // case-folded names
     QHash<QString, int> exactFieldIndex_;  // names as the engine gives them (the fast path)
+    // Names asked for before, by where their characters lie: a row transfer asks for the same
+    // column names (literals, names kept in tables) row after row. A hit is checked by content.
+    struct NameSlot {
+        const QChar* chars = nullptr;
+        qsizetype size = 0;
+        int field = -1;
+    };
+    mutable std::array<NameSlot, 256> nameSlots_{};
     int rowKeyField_ = -1;
     // Rows in chunks of equal size, FieldCount() cells per row: few allocations for thousands
     // of rows, no row moves when more are added, and freed chunks are reused by the next

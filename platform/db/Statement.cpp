@@ -128,11 +128,17 @@ QByteArray Statement::bytes(int column) const {
     return data ? QByteArray(data, size) : QByteArray("");
 }
 
+// One look-up of the column's value, then its type and content from it: a row of many columns
+// is read with half the calls into the engine.
 Cell Statement::cell(int column) const {
-    switch (sqlite3_column_type(stmt_, column)) {
-    case SQLITE_INTEGER: return integer(column);
-    case SQLITE_FLOAT: return real(column);
-    case SQLITE_TEXT: return text(column);
+    sqlite3_value* value = sqlite3_column_value(stmt_, column);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: return qint64(sqlite3_value_int64(value));
+    case SQLITE_FLOAT: return sqlite3_value_double(value);
+    case SQLITE_TEXT: {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return QString::fromUtf8(data, sqlite3_value_bytes(value));
+    }
     case SQLITE_BLOB: return bytes(column);
     default: return std::monostate{};
     }

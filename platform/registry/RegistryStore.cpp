@@ -1,6 +1,7 @@
 #include "RegistryStore.h"
 
 #include "HiveFile.h"
+#include "HiveLock.h"
 
 #include <QStandardPaths>
 
@@ -41,6 +42,8 @@ QString RegistryStore::NormalizedKey(const QString& key) {
 }
 
 Status RegistryStore::CreateKey(const QString& key) {
+    const HiveLock lock(file_);
+    if (!lock.Held()) return Status::WriteFailed;
     HiveData hive;
     if (Status s = load(file_, &hive); s != Status::Ok) return s;
     bool added = false;
@@ -73,6 +76,8 @@ Status RegistryStore::QueryValue(const QString& key, const QString& name, Regist
 }
 
 Status RegistryStore::SetValue(const QString& key, const QString& name, const RegistryValue& value) {
+    const HiveLock lock(file_);
+    if (!lock.Held()) return Status::WriteFailed;
     HiveData hive;
     if (Status s = load(file_, &hive); s != Status::Ok) return s;
     const QString path = NormalizedKey(key);
@@ -88,6 +93,8 @@ Status RegistryStore::SetValue(const QString& key, const QString& name, const Re
 }
 
 Status RegistryStore::DeleteValue(const QString& key, const QString& name) {
+    const HiveLock lock(file_);
+    if (!lock.Held()) return Status::WriteFailed;
     HiveData hive;
     if (Status s = load(file_, &hive); s != Status::Ok) return s;
     auto it = hive.keys.find(NormalizedKey(key).toCaseFolded());
@@ -96,6 +103,8 @@ Status RegistryStore::DeleteValue(const QString& key, const QString& name) {
 }
 
 Status RegistryStore::DeleteKey(const QString& key) {
+    const HiveLock lock(file_);
+    if (!lock.Held()) return Status::WriteFailed;
     HiveData hive;
     if (Status s = load(file_, &hive); s != Status::Ok) return s;
     const QString folded = NormalizedKey(key).toCaseFolded();

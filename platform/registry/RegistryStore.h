@@ -9,9 +9,11 @@
 // this platform: the LocalMachine hive is a file of the user, like CurrentUser, kept apart
 // from it.
 //
-// Every change reads the file, applies the change and writes the whole hive to a new file
-// (mode 0600) that then replaces the old one, so a crash leaves either the old or the new
-// hive. A hive file that exists but cannot be read or understood is never overwritten:
+// Every change takes an exclusive lock on the hive (the file "<hive>.json.lock" beside it,
+// waited for at most a few seconds), reads the file afresh, applies only its own change and
+// writes the whole hive to a new file (mode 0600) that then replaces the old one: processes
+// writing one hive at once lose nothing, and a crash leaves either the old or the new hive.
+// A change that cannot take the lock (a folder without write permission) answers WriteFailed. A hive file that exists but cannot be read or understood is never overwritten:
 // changes then answer Unreadable and reads find nothing.
 
 #include <QByteArray>

@@ -1,5 +1,9 @@
 #include "ReportDocumentFile.h"
 
+#include "SystemReason.h"
+
+#include <cerrno>
+
 #include <QDataStream>
 #include <QFile>
 
@@ -165,8 +169,10 @@ bool ReadReportDocument(QIODevice& device, QList<RecordedPage>* pages, QString* 
 
 bool ReadReportDocumentFile(const QString& path, QList<RecordedPage>* pages, QString* error) {
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
+        const int reason = errno;
+        if (error) *error = reason != 0 ? Runtime::SystemReasonText(reason) : file.errorString();
         return false;
     }
     return ReadReportDocument(file, pages, error);

@@ -7,6 +7,7 @@
 #include "ReportDocumentFile.h"
 #include "ReportErrorCodes.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,6 +94,9 @@ ReportViewer::ReportViewer(QWidget* parent) : QDialog(parent) {
     view_ = new ReportPageView(scroll_);
     scroll_->setWidget(view_);
     scroll_->setWidgetResizable(false);
+    // The page is fitted to the view whenever the view takes its size, also the first time it
+    // is laid out, after a document was opened in a window not yet shown.
+    scroll_->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
@@ -140,6 +144,11 @@ QString ReportViewer::message() const { return message_->isHidden() ? QString() 
 void ReportViewer::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     refresh();
+}
+
+bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) refresh();
+    return QDialog::eventFilter(watched, event);
 }
 
 void ReportViewer::showPage(int index) {

@@ -70,7 +70,7 @@ DateParts SplitDate(double date) {
     int64_t seconds = std::llround(fraction * 86400.0);
     if (seconds >= 86400) {
         seconds -= 86400;
-        whole += date < 0 ? -1 : 1;
+        whole += 1;  // the time of day carries into the next day, before day 0 too
     }
     civilFromJulianDay(int64_t(whole) + JulianDayOfDateZero, p);
     p.hour = int(seconds / 3600);

@@ -2,6 +2,7 @@
 // cross the draw area, marks, pictures and the millimetre grid.
 
 #include "DrawingFixture.h"
+#include "LoggedSegments.h"
 #include "QuSub01.h"
 #include "ValueMarkers.h"
 
@@ -11,21 +12,6 @@
 #include <cmath>
 
 namespace {
-
-struct Segment {
-    double x1, y1, x2, y2;
-};
-
-// The four numbers of each logged line / AddLine call.
-QList<Segment> segments(const QStringList& calls) {
-    QList<Segment> out;
-    static const QRegularExpression numbers(R"(\(([^)]*)\))");
-    for (const QString& call : calls) {
-        const QStringList v = numbers.match(call).captured(1).split(',');
-        out.append({v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble()});
-    }
-    return out;
-}
 
 // Every end meets another one: the segments, in any order and direction, close a loop.
 bool closedLoop(const QList<Segment>& s) {

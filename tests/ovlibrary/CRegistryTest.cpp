@@ -1,10 +1,18 @@
 #include "OvLibrary/CRegistry.h"
 #include "RegistryStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
 #include <ostream>
+
+#include <unistd.h>
 
 using namespace OvLibrary;
 
@@ -154,6 +162,71 @@ TEST_F(RegistryClass, AnUnreadableStoreIsReportedAndLeftAlone)
     EXPECT_FALSE(registry.DeleteSetting(QStringLiteral("Settings")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("not a hive"));
+}
+
+TEST_F(RegistryClass, ProcessesSavingIntoOneHiveAtOnceLoseNothing)
+{
+    constexpr int writers = 4;
+    constexpr int each = 50;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int w = 0; w < writers; ++w) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->start(QStringLiteral(KES_HIVE_WRITER), {QString::number(w), QString::number(each)});
+        processes.push_back(std::move(process));
+    }
+    for (int w = 0; w < writers; ++w) {
+        QProcess& process = *processes[size_t(w)];
+        ASSERT_TRUE(process.waitForFinished(60000)) << "writer " << w << " did not finish";
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0) << "writer " << w << " had a save answer False";
+    }
+    CRegistry registry;
+    int kept = 0;
+    for (int w = 0; w < writers; ++w)
+        for (int i = 0; i < each; ++i)
+            kept += registry.GetSetting(QStringLiteral("Concurrent"), QStringLiteral("w%1_%2").arg(w).arg(i)) ==
+                    QStringLiteral("%1-%2").arg(w).arg(i);
+    EXPECT_EQ(kept, writers * each);
+}
+
+TEST_F(RegistryClass, AHiveThatCannotBeWrittenIsReported)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(const QString& hiveFolder)> prepare;  // false: not applicable here
+    };
+    const Case cases[] = {
+        {"a folder without write permission",
+         [](const QString& hiveFolder) {
+             if (::geteuid() == 0)
+                 return false;  // permissions do not bind the superuser
+             return QDir().mkpath(hiveFolder) &&
+                    QFile::setPermissions(hiveFolder, QFile::ReadOwner | QFile::ExeOwner);
+         }},
+        {"a file where the folder should be",
+         [](const QString& hiveFolder) {
+             QFile file(hiveFolder);
+             return QDir().mkpath(QFileInfo(hiveFolder).path()) && file.open(QIODevice::WriteOnly);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const QString hiveFolder = QFileInfo(user().FilePath()).path();
+        if (!c.prepare(hiveFolder))
+            continue;
+        CRegistry registry;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(registry.SaveSetting(QStringLiteral("Settings"), QStringLiteral("a"), QStringLiteral("1")));
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(QString::fromStdString(message).indexOf(QStringLiteral("OvLibrary: レジストリエラーSave2")), -1)
+            << message;
+        QFile::setPermissions(hiveFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 } // namespace

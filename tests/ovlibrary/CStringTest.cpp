@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StringPrintF, testing::Values(
     PrintFCase{7, "2.5", "0", " 7"},             // width 2.5 rounds to 2
     PrintFCase{7, "5", "1.5", " 7.00"},          // precision 1.5 rounds to 2
     PrintFCase{7, " 3 ", "0", "  7"},
-    PrintFCase{7, "0", "0", ""}));
+    PrintFCase{7, "0", "0", ""},
+    PrintFCase{7, "3", "1e-400", "  7"}));       // a precision too small for a Double is 0
 
 struct PrintFErrorCase {
     const char* width;
@@ -229,6 +230,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, StringPrintFError, testing::Values(
     PrintFErrorCase{"8", "", OvError::TypeMismatch},
     PrintFErrorCase{"8mm", "2", OvError::TypeMismatch},
     PrintFErrorCase{"40000", "2", OvError::Overflow},
+    PrintFErrorCase{"1e400", "2", OvError::Overflow},   // beyond the Double range
+    PrintFErrorCase{"-1e400", "2", OvError::Overflow},
+    PrintFErrorCase{"8", "1e400", OvError::Overflow},
+    PrintFErrorCase{"8", "-1E400", OvError::Overflow},
+    PrintFErrorCase{"1D400", "2", OvError::Overflow},
     PrintFErrorCase{"-1", "2", OvError::InvalidProcedureCall}));
 
 struct FormatCase {

@@ -1,3 +1,4 @@
+#include "DamagedPage.h"
 #include "DataBase02.h"
 #include "DataBaseAccessRainfall.h"
 #include "DatabasePasswords.h"
@@ -180,6 +181,27 @@ TEST_F(RainfallFileTest, DeleteAsksAndRemovesTheStationWithItsDays) {
     EntryList<RainfallHead> stations;
     ASSERT_EQ(ListRainfallStations(stations, 0), 1);
     EXPECT_EQ(stations[1].観測ID, keptNumber);
+}
+
+TEST_F(RainfallFileTest, ALoadThatCannotReadEveryDayFailsAndChangesNothing) {
+    RainfallStation s = station(QStringLiteral("赤谷"), {row(DateSerial(2008, 5, 1), 12.5), row(DateSerial(2008, 5, 2), 3)});
+    const int32_t number = saveNew(s);
+    CloseAllDatabases();
+    ASSERT_TRUE(DamageFirstPageOf(path, DefaultDatabasePwd, QStringLiteral("雨量Data")));
+    const QByteArray before = fileHash();
+    ui.boxes.clear();
+
+    RainfallStation inMemory = station(QStringLiteral("開いていた観測所"), {row(DateSerial(2008, 6, 1), 1)});
+    const RainfallStation kept = inMemory;
+    int32_t asked = number;
+    EXPECT_FALSE(LoadSaveRainfallStation(LoadStationOp, asked, inMemory));
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].text, QStringLiteral("雨量データを読み込めませんでした。"));
+    EXPECT_EQ(ui.boxes[0].style, vbCritical);
+    EXPECT_EQ(ui.boxes[0].title, ApplicationTitle);
+    EXPECT_EQ(inMemory, kept);
+    EXPECT_EQ(asked, kept.Head.観測ID);
+    EXPECT_EQ(fileHash(), before);
 }
 
 TEST_F(RainfallFileTest, ASaveThatFailsLeavesFileAndStationAsTheyWere) {

@@ -30,6 +30,17 @@ Schema schemaOf(const QString& path) {
     return schema;
 }
 
+// The template's schema as a file made before has it once upgraded: the same, but for the two
+// selection columns, which keep their 1,024 characters (and are never cut on writing).
+Schema upgradedSchema() {
+    Schema schema = schemaOf(QStringLiteral(KES_TEMPLATE_FOLDER "/MeasureKR.DB0"));
+    QStringList& sheet = schema[QStringLiteral("GraphSheet")];
+    for (const QString name : {QStringLiteral("描画深度"), QStringLiteral("描画測定日")})
+        if (sheet.removeOne(name + QStringLiteral(":203:0"))) sheet << name + QStringLiteral(":202:1024");
+    sheet.sort();
+    return schema;
+}
+
 InformationRecord storedInformation() {
     CloseAllDatabases();
     InformationRecord record;
@@ -48,7 +59,7 @@ protected:
 };
 
 TEST_F(DataFileCheckTest, UpgradesOlderFilesToTheSchemaOfTheTemplate) {
-    const Schema current = schemaOf(QStringLiteral(KES_TEMPLATE_FOLDER "/MeasureKR.DB0"));
+    const Schema current = upgradedSchema();
     for (int version : {100, 104}) {
         SCOPED_TRACE(version);
         const QString path = useFixture(version);
@@ -75,8 +86,9 @@ TEST_F(DataFileCheckTest, TheTemplateHasEveryColumnOfVersion106) {
         ASSERT_NE(found, schema.end()) << table;
         EXPECT_EQ(found->second.size(), columns) << table;
     }
-    // The selection strings hold two characters for each of 255 items and more.
-    EXPECT_TRUE(schema.at(QStringLiteral("GraphSheet")).contains(QStringLiteral("描画深度:202:1024")));
+    // The selection strings hold two characters for each chosen item, at any length.
+    EXPECT_TRUE(schema.at(QStringLiteral("GraphSheet")).contains(QStringLiteral("描画深度:203:0")));
+    EXPECT_TRUE(schema.at(QStringLiteral("GraphSheet")).contains(QStringLiteral("描画測定日:203:0")));
     EXPECT_TRUE(schema.at(QStringLiteral("孔内傾斜計深度")).contains(QStringLiteral("MarkChar3:202:5")));
 }
 
@@ -132,7 +144,7 @@ TEST_F(DataFileCheckTest, AStepThatRanHalfwayRunsAgain) {
     const QString path = useFixture(104);
     ASSERT_TRUE(execute(QStringLiteral("ALTER TABLE \"孔内傾斜計測定\" ADD COLUMN \"LineType\" SMALLINT")));
     EXPECT_TRUE(CheckDataFile(DateSerial(2005, 1, 10), DateSerial(2005, 3, 1)));
-    EXPECT_EQ(schemaOf(path), schemaOf(QStringLiteral(KES_TEMPLATE_FOLDER "/MeasureKR.DB0")));
+    EXPECT_EQ(schemaOf(path), upgradedSchema());
 }
 
 TEST_F(DataFileCheckTest, WidensTheUpdateDatesAndChecksTheMaster) {

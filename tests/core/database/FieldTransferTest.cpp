@@ -87,6 +87,45 @@ TEST_F(FieldTransferTest, EmptyTextIsStoredAsTheMarkAndReadBackEmpty) {
     EXPECT_EQ(roundTrip(QStringLiteral("M"), QStringLiteral("0123456789")), QStringLiteral("0123456789"));
 }
 
+TEST_F(FieldTransferTest, ACutNeverSplitsASurrogatePair) {
+    const QString yoshi = QStringLiteral("𠮷");  // two UTF-16 units
+    const struct {
+        QString text;
+        int size;
+        QString kept;
+    } cases[] = {
+        {QString(254, 'x') + yoshi, 255, QString(254, 'x')},
+        {QString(253, 'x') + yoshi, 255, QString(253, 'x') + yoshi},
+        {QString(254, 'x') + yoshi + QStringLiteral("y"), 256, QString(254, 'x') + yoshi},
+        {QStringLiteral("abcdef"), 4, QStringLiteral("abcd")},
+        {QStringLiteral("ab"), 4, QStringLiteral("ab")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        EXPECT_EQ(CutToColumn(c.text, c.size), c.kept);
+    }
+    EXPECT_EQ(roundTrip(QStringLiteral("Tx"), QStringLiteral("1234567") + yoshi), QStringLiteral("1234567"));
+}
+
+TEST_F(FieldTransferTest, AWholeTextIsWrittenUncutEvenToAShortColumn) {
+    const QString long10 = QStringLiteral("0123456789");
+    for (const char* column : {"Tx", "M"}) {
+        const QString c = QString::fromLatin1(column);
+        for (const QString& text : {long10, QString()}) {
+            openTable();
+            rs.AddNew();
+            QString written = text;
+            TransferWholeText(WriteTransfer, rs, c, written);
+            ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+            openTable(kdb::LockType::ReadOnly);
+            rs.MoveLast();
+            QString read = QStringLiteral("?");
+            TransferWholeText(ReadTransfer, rs, c, read);
+            EXPECT_EQ(read, text) << column;
+        }
+    }
+}
+
 TEST_F(FieldTransferTest, SingleColumnsReadIntoDoublesWithSixDigits) {
     EXPECT_EQ(roundTrip(QStringLiteral("S"), 0.1), 0.1);
     EXPECT_EQ(roundTrip(QStringLiteral("S"), -12345.678), -12345.7);

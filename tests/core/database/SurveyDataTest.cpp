@@ -1,3 +1,4 @@
+#include "DamagedPage.h"
 #include "DataFileFixture.h"
 #include "InitializeKR.h"
 #include "SurveyDataAccess.h"
@@ -317,3 +318,61 @@ TEST_F(SurveyDataTest, WithoutAFileNothingIsReadOrWritten) {
 }
 
 }  // namespace
+
+TEST_F(SurveyDataTest, ALoadThatCannotReadEveryRowFailsAndChangesNothing) {
+    // Two measurements of one depth row each: all depth rows lie on the table's one page.
+    SurveyRecord stored = makeSurvey();
+    stored.MeasurementList.Resize(2);
+    for (auto& m : stored.MeasurementList.Entries()) m.Rows.Resize(1);
+    stored.SheetList.Resize(0);
+    const int32_t id = saveNew(stored);
+    CloseAllDatabases();
+    ASSERT_TRUE(load(id).MeasurementList[2].Rows.UpperBound() == 1);
+    CloseAllDatabases();
+    ASSERT_TRUE(DamageFirstPageOf(path, DefaultDatabasePwd, QStringLiteral("孔内傾斜計深度")));
+    const QByteArray before = fileHash(path);
+    ui.boxes.clear();
+
+    SurveyRecord inMemory = makeSurvey();
+    inMemory.Kind = InclinometerKind;  // every operation sets the kind first
+    inMemory.Head.調査名称 = QStringLiteral("開いていた観測");
+    const SurveyRecord kept = inMemory;
+    int32_t askedId = id;
+    EXPECT_FALSE(LoadSaveSurvey(InclinometerKind, LoadSurveyOp, askedId, inMemory));
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].text, QStringLiteral("データを読み込めませんでした。"));
+    EXPECT_EQ(ui.boxes[0].style, vbCritical);
+    EXPECT_EQ(ui.boxes[0].title, ApplicationTitle);
+    EXPECT_EQ(inMemory, kept);
+    CloseAllDatabases();
+    EXPECT_EQ(fileHash(path), before);
+
+    // The list of heads lies on other pages and still reads.
+    EntryList<SurveyHead> heads;
+    EXPECT_EQ(ListSurveyHeads(InclinometerKind, heads), 1);
+}
+
+TEST_F(SurveyDataTest, SelectionStringsAreStoredWholeAtAnyLength) {
+    // As long as the selection of measurements 2 to 400 of a 400-measurement survey.
+    QString measurements;
+    for (int n = 2; measurements.size() < 1233; ++n) measurements += QString::number(n % 100).rightJustified(2, '0');
+    measurements.truncate(1233);
+    const QString depths = QString(3000, QLatin1Char('1'));
+    const QString files[] = {QStringLiteral("template"), QStringLiteral("a file made with 1,024-character columns")};
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        if (file != files[0]) {
+            copyMasterTemplate();
+            path = useCopy(QStringLiteral(KES_FIXTURE_FOLDER "/Measure104.DKR"), QStringLiteral("Made104.DKR"));
+            ASSERT_TRUE(CheckDataFile(DateSerial(2005, 1, 10), DateSerial(2005, 3, 1)));
+        }
+        SurveyRecord survey = makeSurvey();
+        survey.SheetList[1].描画測定日 = measurements;
+        survey.SheetList[1].描画深度 = depths;
+        const int32_t id = saveNew(survey);
+        CloseAllDatabases();
+        const SurveyRecord loaded = load(id);
+        EXPECT_EQ(loaded.SheetList[1].描画測定日, measurements);
+        EXPECT_EQ(loaded.SheetList[1].描画深度, depths);
+    }
+}

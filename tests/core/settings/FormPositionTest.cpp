@@ -47,6 +47,29 @@ TEST_F(FormPositionTest, PositionsRoundTripInTwips) {
     EXPECT_EQ(restored.size(), saved.size());
 }
 
+TEST_F(FormPositionTest, AllFourValuesAreThoseOfTheOuterFrame) {
+    // A frame as a window manager draws it: borders of 4 px, a title bar of 26 px.
+    const QMargins frame(4, 30, 4, 4);
+    const auto saved = WindowFrameMargins;
+    WindowFrameMargins = [frame](const QWidget*) { return frame; };
+    QWidget window;
+    window.setGeometry(104, 130, 300, 200);  // client area; outer frame (100, 100) 308 x 234
+    SaveFormPosition(&window, QStringLiteral("frm雨量List"));
+    const std::pair<const char*, int> values[] = {{"Left", 100}, {"Top", 100}, {"Width", 308}, {"Height", 234}};
+    for (const auto& [value, pixels] : values)
+        EXPECT_EQ(GetRegistryString(ApplicationTitle, QStringLiteral("ＦormPosition"),
+                                    QStringLiteral("frm雨量List") + QLatin1String(value), {}),
+                  QString::number(pixels * twipsX))
+            << value;
+
+    QWidget restored;
+    restored.resize(50, 50);
+    RestoreFormPosition(&restored, QStringLiteral("frm雨量List"));
+    EXPECT_EQ(restored.size(), QSize(300, 200));  // the same outer frame
+    EXPECT_EQ(restored.pos(), QPoint(100, 100));
+    WindowFrameMargins = saved;
+}
+
 TEST_F(FormPositionTest, WindowsAreKeptOnTheScreen) {
     store(QStringLiteral("MainLeft"), QStringLiteral("20000"));
     store(QStringLiteral("MainTop"), QStringLiteral("-500"));

@@ -103,6 +103,23 @@ TEST_F(ProgramSettingsTest, AnUnreadableStoreIsReportedAndKept) {
     EXPECT_EQ(f.readAll(), QByteArray("not a hive"));
 }
 
+TEST_F(ProgramSettingsTest, AStoreThatCannotBeWrittenIsReportedAsOneThatCannotBeOpened) {
+    // A file where the store's folder should be: no hive can be written there.
+    const QString folder = QFileInfo(kreg::RegistryStore(kreg::Hive::LocalMachine).FilePath()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    RecordingUi ui;
+    EXPECT_FALSE(SaveRegistryString(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("x"), QStringLiteral("1")));
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("レジストリエラーSave2")});
+    ui.boxes.clear();
+    SaveProgramSettings();  // every write of the settings goes the same way
+    EXPECT_FALSE(ui.texts().isEmpty());
+    EXPECT_EQ(ui.texts(), QStringList(ui.texts().size(), QStringLiteral("レジストリエラーSave2")));
+}
+
 TEST_F(ProgramSettingsTest, LongValuesReadAsMissing) {
     const QString longText(1024, QLatin1Char('a'));
     SaveRegistryString(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("x"), longText);

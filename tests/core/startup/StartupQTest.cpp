@@ -7,6 +7,7 @@
 #include "Initialize01.h"
 #include "InstanceLock.h"
 #include "MainModule.h"
+#include "ProgramTranslations.h"
 #include "ProgramFolderFixture.h"
 #include "ProgramFolders.h"
 #include "ProgramSettings.h"
@@ -20,6 +21,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <array>
 #include <vector>
@@ -161,16 +166,52 @@ private slots:
         // The splash stayed its time counted from the start, and is gone.
         QVERIFY2(clock.elapsed() >= 1150, qPrintable(QString::number(clock.elapsed())));
         for (QWidget* window : QApplication::topLevelWidgets()) QVERIFY(!dynamic_cast<frmSplash*>(window));
+        // Qt shows its own texts and dates in Japanese; the program's numbers stay locale-free.
+        QCOMPARE(QLocale().language(), QLocale::Japanese);
+        QCOMPARE(QLocale().monthName(3), QStringLiteral("3月"));
+        QCOMPARE(QString::number(1234.5), QStringLiteral("1234.5"));
+        QCOMPARE(QStringLiteral("1234.5").toDouble(), 1234.5);
         auto* message = dynamic_cast<frmMessage*>(WaitMessageWindow);
         QVERIFY(message);
         QCOMPARE(message->y(), -message->height());
+        QVERIFY(!message->isVisible());  // parked windows leave no strip on the screen
         QVERIFY(!message->Timer1()->isActive());
         message->表示(true);
         QCOMPARE(message->y(), message->rememberedTop());
+        QVERIFY(message->isVisible());
         message->表示(false);
         QCOMPARE(message->y(), -message->height());
+        QVERIFY(!message->isVisible());
         main->close();
         QVERIFY(WaitMessageWindow == nullptr);
+    }
+
+    // A real box: Japanese buttons, and a long text in even lines the box does not wrap again.
+    void messageBoxesShowJapaneseButtonsAndEvenLines() {
+        InstallQtTranslations();
+        const QString text = QStringLiteral("[/home/user/Documents/観測データ/赤谷地区2009年度の観測.DKR]へ書き込めません。"
+                                            "(書き込みが禁止されています。)");
+        QStringList buttons;
+        QString shown;
+        bool wraps = true;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            shown = label ? label->text() : QString();
+            wraps = !label || label->wordWrap();
+            if (const QString shots = qEnvironmentVariable("KES_SHOTS"); !shots.isEmpty() && QDir().mkpath(shots))
+                box->grab().save(shots + QStringLiteral("/messagebox.png"));
+            box->button(QMessageBox::No)->click();
+        });
+        QCOMPARE(MsgBox(text, vbYesNo | vbExclamation), int(vbNo));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)")}));
+        QCOMPARE(QString(shown).remove(QLatin1Char('\n')), text);
+        QVERIFY2(shown.count(QLatin1Char('\n')) >= 1, qPrintable(shown));
+        QVERIFY(!wraps);
+        for (const QString& line : shown.split(QLatin1Char('\n'))) QVERIFY2(line.size() > 4, qPrintable(shown));
     }
 
     void splashWaitEndsAfterTwoSecondsOrAtMidnight_data() {

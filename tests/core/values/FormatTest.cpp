@@ -72,6 +72,11 @@ TEST(FormatByCodeTest, FormatsDatesWithEveryDateCode) {
     EXPECT_EQ(FormatByCode(FormatValue::date(MissingValue), -17, 10), QString(10, QLatin1Char(' ')));
 }
 
+TEST(FormatByCodeTest, ATimeJustBeforeMidnightBeforeDayZeroShowsTheNextDay) {
+    EXPECT_EQ(FormatByCode(FormatValue::date(-0.9999999999999999), -16, 0), QStringLiteral("1899/12/31 00:00"));
+    EXPECT_EQ(FormatByCode(FormatValue::date(-1.9999999999), -17), QStringLiteral("1899/12/30"));
+}
+
 TEST(FormatByCodeTest, ShowsADateNoCalendarReachesAsBlanks) {
     for (double damaged : {1E300, -1E300, 3.0E6}) {
         EXPECT_EQ(FormatByCode(FormatValue::date(damaged), -17, 10), QString(10, QLatin1Char(' '))) << damaged;

@@ -53,8 +53,9 @@ TEST_F(RegistryStoreTest, HiveFileIsPrivateAndReplacedWhole) {
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(machine.FilePath()).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    // No temporary file is left beside the hive.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    // No temporary file is left beside the hive; its lock file stays for the next change.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("machine.json"), QStringLiteral("machine.json.lock")}));
 }
 
 TEST_F(RegistryStoreTest, UnreadableHiveIsNeverOverwritten) {

@@ -53,6 +53,8 @@ private slots:
     void navigatesAndZooms();
     void showsUnreadableFileInside();
     void runsModalOnTheDocument();
+    void firstPageIsFittedToTheViewOnFirstShow_data();
+    void firstPageIsFittedToTheViewOnFirstShow();
     void printsEachPageInItsOrientationFittedToThePaper();
     void printerBackEndGivesEachPageItsPaper();
     void noPrinterIsReported();
@@ -121,6 +123,43 @@ void ReportViewerTest::runsModalOnTheDocument() {
     RunReportViewer(path);  // returns once the viewer is closed
     RunReportViewer = nullptr;
     QCOMPARE(pagesSeen, 2);
+}
+
+void ReportViewerTest::firstPageIsFittedToTheViewOnFirstShow_data() {
+    QTest::addColumn<int>("pageWidth");
+    QTest::addColumn<int>("pageHeight");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("A4 portrait in the default window") << 210 << 297 << QSize();
+    QTest::newRow("A4 landscape in the default window") << 297 << 210 << QSize();
+    QTest::newRow("A3 landscape in a tall window") << 420 << 297 << QSize(500, 900);
+}
+
+// The program opens the document before the window is shown: the page still fills the view
+// along its tighter side (8 px margins) and keeps its proportions.
+void ReportViewerTest::firstPageIsFittedToTheViewOnFirstShow() {
+    QFETCH(int, pageWidth);
+    QFETCH(int, pageHeight);
+    QFETCH(QSize, window);
+    QTemporaryDir dir;
+    const QString path = WriteDocument(dir, {BlankPage(pageWidth, pageHeight)});
+    ReportViewer viewer;
+    if (window.isValid()) viewer.resize(window);
+    QVERIFY(viewer.openDocument(path));
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+
+    const QSize view = viewer.findChild<QScrollArea*>()->viewport()->size();
+    const QSize page = viewer.findChild<QScrollArea*>()->widget()->size();
+    const double scale = std::min((view.width() - 16.0) / pageWidth, (view.height() - 16.0) / pageHeight);
+    QVERIFY2(view.width() > 300 && view.height() > 300, "the view is laid out");
+    QVERIFY2(qAbs(page.width() - (pageWidth * scale + 16)) <= 1 && qAbs(page.height() - (pageHeight * scale + 16)) <= 1,
+             qPrintable(QStringLiteral("page %1 x %2 in a view of %3 x %4")
+                            .arg(page.width()).arg(page.height()).arg(view.width()).arg(view.height())));
+    // One side fills the view.
+    QVERIFY(page.width() >= view.width() - 1 || page.height() >= view.height() - 1);
+    // KES_SHOTS names a folder for a picture of the window, to look at by eye.
+    if (const QString shots = qEnvironmentVariable("KES_SHOTS"); !shots.isEmpty() && QDir().mkpath(shots))
+        viewer.grab().save(shots + QStringLiteral("/viewer-%1x%2.png").arg(pageWidth).arg(pageHeight));
 }
 
 void ReportViewerTest::printsEachPageInItsOrientationFittedToThePaper() {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+
 #include <limits>
 
 using namespace Runtime;
@@ -50,6 +52,27 @@ TEST(DateSerialTest, CountsDaysFromTheEpoch) {
               std::make_tuple(2004, 2, 29, 23, 59, 59));
     const DateParts before = SplitDate(-1.25);  // the classic rule before the epoch
     EXPECT_EQ(std::tie(before.year, before.month, before.day, before.hour), std::make_tuple(1899, 12, 29, 6));
+}
+
+TEST(DateSerialTest, ATimeRoundedUpToMidnightCarriesIntoTheNextDay) {
+    const struct {
+        double date;
+        int year, month, day, hour, minute, second;
+    } cases[] = {
+        {-0.9999999999, 1899, 12, 31, 0, 0, 0},        // day 0, a breath before 24:00
+        {-0.9999999999999999, 1899, 12, 31, 0, 0, 0},
+        {-1.9999999999, 1899, 12, 30, 0, 0, 0},        // 1899/12/29 23:59:59.99...
+        {-1.99998, 1899, 12, 29, 23, 59, 58},          // rounds to a second, no carry
+        {0.9999999999, 1899, 12, 31, 0, 0, 0},
+        {-0.5, 1899, 12, 30, 12, 0, 0},
+        {-1.25, 1899, 12, 29, 6, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        const DateParts p = SplitDate(c.date);
+        EXPECT_EQ(std::tie(p.year, p.month, p.day, p.hour, p.minute, p.second),
+                  std::tie(c.year, c.month, c.day, c.hour, c.minute, c.second));
+    }
 }
 
 TEST(DateSerialTest, SplitsOnlyDatesOfTheYearsOneTo9999) {
@@ -121,6 +144,26 @@ TEST(Rounding, HalfAwayFromZeroAgreesWithDecimalDigitsOnManyValues) {
             slow.roundToDecimals(decimals);
             ASSERT_EQ(RoundHalfAwayFromZero(value, decimals), slow.toDouble())
                 << value << " to " << decimals;
+        }
+    }
+}
+
+// Values that end in an exact half of the last kept decimal, or a breath beside one, as averages
+// and differences of readings of one or two decimals give them, on both paths.
+TEST(Rounding, HalvesAgreeWithDecimalDigits) {
+    const struct {
+        double step;  // the values are i * step
+        int decimals;
+    } sets[] = {{0.005, 2}, {0.05, 1}, {0.0005, 3}, {0.5, 0}, {0.125, 2}, {1.0 / 3, 2}, {0.015, 2}};
+    for (const auto& set : sets) {
+        for (int i = -30000; i <= 30000; ++i) {
+            for (double value : {i * set.step, i * set.step * (1 + 1e-15), i * set.step * (1 - 1e-15),
+                                 (i * 0.01 + 0.37) / 2, (i * 0.1 - 0.3) / 2}) {
+                DecimalDigits slow = DecimalDigits::of(value);
+                slow.roundToDecimals(set.decimals);
+                ASSERT_EQ(RoundHalfAwayFromZero(value, set.decimals), slow.toDouble())
+                    << std::setprecision(17) << value << " to " << set.decimals;
+            }
         }
     }
 }
