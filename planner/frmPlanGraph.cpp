@@ -19,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -67,6 +68,12 @@ frmPlanGraph::frmPlanGraph(QWidget* parent)
     m_ui->lsv測定日->setColumnTitles({QStringLiteral("№"), QStringLiteral("測定日"), QStringLiteral("変動量"),
                                       QStringLiteral("水位")});
     m_ui->lsv測定深度->setColumnTitles({QStringLiteral("№"), QStringLiteral("測定深度"), QStringLiteral("変動量")});
+    // Every column fits beside the vertical scroll bar.
+    const double dateWidths[] = {690, 1230, 870, 780};
+    for (int col = 0; col < 4; ++col) m_ui->lsv測定日->setColumnWidth(col, TwipsToPixelsX(dateWidths[col]));
+    const double depthWidths[] = {690, 1080, 960};
+    for (int col = 0; col < 3; ++col) m_ui->lsv測定深度->setColumnWidth(col, TwipsToPixelsX(depthWidths[col]));
+    m_ui->cmdSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
 
     RestoreFormPosition(this, QStringLiteral("frmPlanGraph"));
     LayoutCanvas.SetPicBox(m_ui->picLayout);
@@ -421,10 +428,13 @@ void frmPlanGraph::EditChartSettings()
 
 void frmPlanGraph::StartGraphSheetOutput(int32_t outType)
 {
+    if (m_outputRunning) return;
     writeBackEdits();
+    m_outputRunning = true;
     setEnabled(false);
     OutputGraphSheet(outType, CurrentPaperType, m_editor.CurrentSheetNo());
     setEnabled(true);
+    m_outputRunning = false;
     SetHourglass(0);
 }
 
@@ -444,12 +454,12 @@ void frmPlanGraph::onCancel()
 
 void frmPlanGraph::reject()
 {
-    onCancel();
+    if (!m_outputRunning) onCancel();
 }
 
 void frmPlanGraph::closeEvent(QCloseEvent* event)
 {
     // The close box counts as Cancel; the caller reads pbRetuen and unloads the window.
     event->ignore();
-    onCancel();
+    if (!m_outputRunning) onCancel();
 }

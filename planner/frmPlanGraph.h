@@ -83,6 +83,7 @@ private:
     std::unique_ptr<Ui::frmPlanGraph> m_ui;
     PlannerSheetEditor m_editor;
     bool m_showing = false;
+    bool m_outputRunning = false;  // an output job is under way: no second job, no closing
     bool m_titleEdited = false;
     bool m_paperEdited = false;
     bool m_startEdited = false;

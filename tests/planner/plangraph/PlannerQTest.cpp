@@ -13,6 +13,7 @@
 #include "RecordingReportControl.h"
 #include "StringSub01.h"
 #include "SurveyWorld.h"
+#include "Twips.h"
 #include "ValueMarkers.h"
 #include "frmPlanGraph.h"
 #include "frm傾斜Input.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -78,9 +80,11 @@ public:
     bool open(const QString& filePath) override
     {
         opened << filePath;
+        if (during) during();
         return true;
     }
     QStringList opened;
+    std::function<void()> during;  // runs while the job waits on the desktop
 };
 
 QStringList itemTexts(const CheckListView* list, int item)
@@ -114,6 +118,10 @@ private slots:
     void outputJobsPerButton();
     void failingStepsAbortTheJob();
     void drawingFailureIsContained();
+    void chartListTimerRules();
+    void doubleClickInTheChartListOpensTheSettings();
+    void userPaperPickMovesThePicture();
+    void noSecondJobOrCloseWhileAnOutputRuns();
 
 private:
     // Prepares a planner of the kind over a survey window whose name box holds typedName.
@@ -482,6 +490,103 @@ void PlannerQTest::drawingFailureIsContained()
     QVERIFY(control.log->only({"endOption"}).isEmpty());
     QCOMPARE(PlannerSheets, before);
     QVERIFY(m_planner->isEnabled());
+}
+
+void PlannerQTest::chartListTimerRules()
+{
+    CurrentSurvey.SheetList.Append(sheetWithCharts("一", 1));
+    CurrentSurvey.SheetList.Append(sheetWithCharts("二", 2));
+    prepare(1);
+    m_planner->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_planner.get()));
+    FlexGrid* grid = m_planner->ui().gridGraphList;
+    grid->setFocus();
+    // One chart: no chart row current leaves the header row current.
+    grid->setRow(0);
+    QTest::qWait(20);
+    QCOMPARE(grid->row(), 0);
+    m_planner->ui().cobSheetNo->setCurrentIndex(1);
+    emit m_planner->ui().cobSheetNo->activated(1);
+    grid->setFocus();
+    grid->setRow(0);
+    QTRY_COMPARE(grid->row(), 1);
+    // The type column stays closed; the title column opens for typing as soon as it is current.
+    grid->setCurrent(2, 1);
+    QTest::qWait(20);
+    QVERIFY(!grid->isEditing());
+    QCOMPARE(m_planner->CurrentChartNo(), 2);
+    grid->setCurrent(2, 2);
+    QTRY_VERIFY(grid->isEditing());
+}
+
+void PlannerQTest::doubleClickInTheChartListOpensTheSettings()
+{
+    CurrentSurvey.SheetList.Append(sheetWithCharts("設定", 2));
+    CurrentSurvey.SheetList[1].Charts[2].GraphType = 1;
+    prepare(1);
+    m_planner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_planner.get()));
+    ScriptedChildren children;
+    children.then([](QDialog* child) {
+        QCOMPARE(child->objectName(), QStringLiteral("frmGraphSetting"));
+        child->findChild<QLineEdit*>(QStringLiteral("txtグラフタイトル"))->setText(QStringLiteral("水位"));
+        child->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    FlexGrid* grid = m_planner->ui().gridGraphList;
+    const QPoint cell = grid->visualRect(grid->model()->index(1, 1)).center();  // chart 2, type column
+    // A user's double-click: press, release, then the second press that the system reports as a double-click.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QCOMPARE(children.opened, QStringList{"frmGraphSetting"});
+    QCOMPARE(m_planner->CurrentChartNo(), 2);
+    QCOMPARE(PlannerSheets[1].Charts[2].Title, QStringLiteral("水位"));
+    QCOMPARE(grid->textMatrix(2, 2), QStringLiteral("水位"));
+}
+
+void PlannerQTest::userPaperPickMovesThePicture()
+{
+    CurrentSurvey.SheetList.Append(sheetWithCharts("用紙", 1));
+    prepare(1);
+    m_planner->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_planner.get()));
+    Ui::frmPlanGraph& ui = m_planner->ui();
+    QCOMPARE(ui.picLayout->width(), TwipsToPixelsX(5664));
+    // A pick through the keyboard, as a user makes it: the handler runs and the sheet takes it on focus loss.
+    ui.cboPrintType->setFocus();
+    for (int i = 0; i < 6; ++i) QTest::keyClick(ui.cboPrintType, Qt::Key_Down);
+    QCOMPARE(ui.cboPrintType->currentIndex(), 7);
+    QCOMPARE(m_planner->CurrentPaperType, 7);
+    QCOMPARE(ui.picLayout->width(), TwipsToPixelsX(2831));
+    QCOMPARE(ui.picLayout->x(), TwipsToPixelsX(2007));
+    ui.txt図面名->setFocus();
+    QTRY_COMPARE(PlannerSheets[1].SheetType, 7);
+}
+
+void PlannerQTest::noSecondJobOrCloseWhileAnOutputRuns()
+{
+    CurrentSurvey.SheetList.Append(sheetWithCharts("実行中", 1));
+    prepare(1);
+    m_planner->show();
+    RecordingReportControl control;
+    SetPrintJobControl(&control);
+    RecordingUi boxes;
+    m_opener.opened.clear();
+    bool disabledDuring = false;
+    m_opener.during = [&] {
+        disabledDuring = !m_planner->isEnabled();
+        m_planner->StartGraphSheetOutput(5);  // a second job asked for while the first waits
+        m_planner->close();
+        m_planner->ui().cmdCancel->click();
+    };
+    m_planner->ui().cmdPDF->click();
+    m_opener.during = nullptr;
+    QVERIFY(disabledDuring);
+    QCOMPARE(m_opener.opened.size(), 1);
+    QCOMPARE(control.log->only({"startOption"}).size(), 1);
+    QVERIFY(m_planner->isVisible());
+    QVERIFY(m_planner->isEnabled());
+    QCOMPARE(m_planner->pbRetuen, 0);
 }
 
 QTEST_MAIN(PlannerQTest)

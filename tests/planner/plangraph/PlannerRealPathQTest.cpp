@@ -1,0 +1,253 @@
+// The planner through the program's own path: the main window on a copy of the samples, the
+// sample inclinometer survey's window, its graph command, a new A3 sheet of six charts built
+// through the graph settings dialog, its PDF read back by poppler, and the sheet in the data
+// file after OK in the planner and in the survey window.
+
+#include "SurveyWorld.h"
+
+#include "DocumentOpener.h"
+#include "FlexGrid.h"
+#include "OpenSurveyState.h"
+#include "frmGraphSetting.h"
+#include "frmMain.h"
+#include "frmPlanGraph.h"
+#include "frm傾斜Input.h"
+#include "frm傾斜List.h"
+#include "ui_frmGraphSetting.h"
+#include "ui_frmMain.h"
+#include "ui_frmPlanGraph.h"
+#include "ui_frm傾斜Input.h"
+#include "ui_frm傾斜List.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+// Keeps a copy of each file a job hands to the desktop.
+class KeepingOpener final : public DocumentOpener {
+public:
+    explicit KeepingOpener(QString folder) : m_folder(std::move(folder)) { SetDocumentOpener(this); }
+    ~KeepingOpener() override { SetDocumentOpener(nullptr); }
+    bool open(const QString& filePath) override
+    {
+        const QString copy = m_folder + QStringLiteral("/opened%1.pdf").arg(kept.size());
+        QFile::copy(filePath, copy);
+        kept << copy;
+        return true;
+    }
+    QStringList kept;
+
+private:
+    QString m_folder;
+};
+
+struct ChartPlace {
+    int kind;
+    double x, y, w, h;  // millimetres, y upwards from the paper's lower edge
+};
+
+// Two charts of each kind that draws on a sheet, three across and two high on A3 landscape.
+constexpr ChartPlace Places[] = {
+    {1, 15, 12, 120, 118}, {2, 150, 12, 120, 118}, {3, 285, 12, 120, 118},
+    {3, 15, 148, 120, 136}, {1, 150, 148, 120, 136}, {2, 285, 148, 120, 136},
+};
+constexpr double PaperHeightMm = 297;
+constexpr double PixelsPerMm = 10;  // rendered at 254 dpi
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) return QStringLiteral("(did not finish)");
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// True when a dark pixel lies within 3 pixels of (x, y) across the line's direction.
+bool darkNear(const QImage& page, int x, int y, bool acrossX)
+{
+    for (int d = -3; d <= 3; ++d) {
+        const int px = acrossX ? x + d : x;
+        const int py = acrossX ? y : y + d;
+        if (page.valid(px, py) && qGray(page.pixel(px, py)) < 128) return true;
+    }
+    return false;
+}
+
+// Pictures of the planner's three tabs in /tmp/shots-issue22, to look at.
+void keepTabPictures(frmPlanGraph* planner)
+{
+    QDir().mkpath(QStringLiteral("/tmp/shots-issue22"));
+    planner->show();
+    QTest::qWaitForWindowExposed(planner);
+    for (int tab = 0; tab < 3; ++tab) {
+        planner->ui().sstChartSetting->setCurrentIndex(tab);
+        QTest::qWait(10);
+        planner->grab().save(QStringLiteral("/tmp/shots-issue22/planner-tab%1.png").arg(tab));
+    }
+    planner->ui().sstChartSetting->setCurrentIndex(0);
+}
+
+} // namespace
+
+class PlannerRealPathQTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SurveyWorld> world;
+    std::unique_ptr<frmMain> main;
+
+private slots:
+    void init()
+    {
+        world = std::make_unique<SurveyWorld>();
+        QVERIFY(world->started);
+        InstallGraphPlanner();  // the world leaves the survey windows' places empty
+        main = std::make_unique<frmMain>();
+        main->RefreshMainWindow();
+    }
+    void cleanup()
+    {
+        main.reset();
+        world.reset();
+    }
+
+    void anA3SheetOfSixChartsGoesToPdfAndIntoTheFile();
+};
+
+void PlannerRealPathQTest::anA3SheetOfSixChartsGoesToPdfAndIntoTheFile()
+{
+    QTemporaryDir scratch;
+    KeepingOpener opener(scratch.path());
+    RecordingUi ui;
+    ScriptedChildren script;
+    int32_t surveyId = 0;
+    int16_t sheetNo = 0;
+    QList<QStringList> gridRows;
+    script
+        .then([&](QDialog* child) {
+            auto* list = as<frm傾斜List>(child);
+            QVERIFY(list);
+            list->ui().grid観測地域->setRow(1);
+            list->ui().mnuInputData->trigger();
+            list->ui().cmdCancel->click();
+        })
+        .then([&](QDialog* child) {
+            auto* window = as<frm傾斜Input>(child);
+            QVERIFY(window);
+            surveyId = CurrentSurveyId;
+            QVERIFY(CurrentSurvey.MeasurementList.UpperBound() > 0);
+            window->ui().cmdGraph->click();
+            window->ui().cmdOK->click();
+        })
+        .then([&](QDialog* child) {
+            auto* planner = as<frmPlanGraph>(child);
+            QVERIFY(planner);
+            Ui::frmPlanGraph& pui = planner->ui();
+            pui.mnuEdit_NewSheet->trigger();
+            sheetNo = planner->CurrentSheetNo();
+            pui.txt図面名->setText(QStringLiteral("六つのグラフ"));
+            emit pui.txt図面名->textEdited(pui.txt図面名->text());  // as typed
+            pui.cboPrintType->setCurrentIndex(1);  // A3 landscape
+            emit pui.cboPrintType->activated(1);
+            FlexGrid* grid = pui.gridGraphList;
+            for (int i = 1; i <= 6; ++i) {
+                if (i > 1) pui.cmbNewChart->click();
+                QCOMPARE(grid->rows(), i + 1);
+                grid->setRow(i);
+                const ChartPlace place = Places[i - 1];
+                script.then([place](QDialog* dialogChild) {
+                    auto* dialog = as<frmGraphSetting>(dialogChild);
+                    QVERIFY(dialog);
+                    Ui::frmGraphSetting& d = dialog->ui();
+                    d.cboGraphType->setCurrentIndex(place.kind);
+                    d.txtグラフタイトル->setText(QStringLiteral("グラフ%1").arg(place.kind));
+                    d.chkFrame->setChecked(true);
+                    d.txt位置X->setValue(place.x);
+                    d.txt位置Y->setValue(place.y);
+                    d.txtWidth->setValue(place.w);
+                    d.txtHeight->setValue(place.h);
+                    d.cmdOK->click();
+                });
+                pui.cmdSetting->click();
+            }
+            for (int i = 1; i <= 6; ++i) {
+                QStringList row;
+                for (int col = 1; col <= 6; ++col) row << grid->textMatrix(i, col);
+                gridRows << row;
+            }
+            keepTabPictures(planner);
+            pui.cmdPDF->click();
+            pui.cmdOK->click();
+        });
+    main->ui().cmdMenu_1->click();
+    QCOMPARE(script.opened, (QStringList{"frm傾斜List", "frm傾斜Input", "frmPlanGraph", "frmGraphSetting",
+                                         "frmGraphSetting", "frmGraphSetting", "frmGraphSetting",
+                                         "frmGraphSetting", "frmGraphSetting"}));
+    QVERIFY2(ui.boxes.isEmpty(), qPrintable(ui.texts().join('\n')));
+
+    // The grid rows show what the dialog set.
+    QCOMPARE(gridRows.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const ChartPlace p = Places[i];
+        QCOMPARE(gridRows[i].mid(2), (QStringList{QString::number(p.x), QString::number(p.y), QString::number(p.w),
+                                                  QString::number(p.h)}));
+    }
+
+    // One A3 landscape page.
+    QCOMPARE(opener.kept.size(), 1);
+    const QString info = run(QStringLiteral("pdfinfo"), {opener.kept[0]});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    QVERIFY2(size.hasMatch(), qPrintable(info));
+    QVERIFY(std::abs(size.captured(1).toDouble() - 420 / 25.4 * 72) < 2);
+    QVERIFY(std::abs(size.captured(2).toDouble() - 297 / 25.4 * 72) < 2);
+
+    // Each chart's frame where its grid row puts it.
+    run(QStringLiteral("pdftocairo"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("254"),
+                                       QStringLiteral("-singlefile"), opener.kept[0], scratch.path() + "/page"});
+    const QImage page(scratch.path() + "/page.png");
+    QFile::remove(QStringLiteral("/tmp/shots-issue22/sheet.pdf"));
+    QFile::copy(opener.kept[0], QStringLiteral("/tmp/shots-issue22/sheet.pdf"));
+    QVERIFY(!page.isNull());
+    QVERIFY(std::abs(page.width() - 4200) <= 2 && std::abs(page.height() - 2970) <= 2);
+    for (int i = 0; i < 6; ++i) {
+        const double x = gridRows[i][2].toDouble(), y = gridRows[i][3].toDouble();
+        const double w = gridRows[i][4].toDouble(), h = gridRows[i][5].toDouble();
+        const int left = qRound(x * PixelsPerMm), right = qRound((x + w) * PixelsPerMm);
+        const int top = qRound((PaperHeightMm - y - h) * PixelsPerMm), bottom = qRound((PaperHeightMm - y) * PixelsPerMm);
+        for (double f : {0.1, 0.5, 0.9}) {
+            const int along = qRound(left + f * (right - left)), down = qRound(top + f * (bottom - top));
+            QVERIFY2(darkNear(page, along, top, false), qPrintable(QStringLiteral("chart %1 top").arg(i + 1)));
+            QVERIFY2(darkNear(page, along, bottom, false), qPrintable(QStringLiteral("chart %1 bottom").arg(i + 1)));
+            QVERIFY2(darkNear(page, left, down, true), qPrintable(QStringLiteral("chart %1 left").arg(i + 1)));
+            QVERIFY2(darkNear(page, right, down, true), qPrintable(QStringLiteral("chart %1 right").arg(i + 1)));
+        }
+        // Nothing in the gap just outside the frame's left edge, half way down.
+        QVERIFY2(!darkNear(page, left - 12, (top + bottom) / 2, true), qPrintable(QStringLiteral("chart %1 gap").arg(i + 1)));
+    }
+
+    // OK in the planner and in the survey window: the sheet is in the file.
+    const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, surveyId);
+    QVERIFY(stored.SheetList.HasEntry(sheetNo));
+    const GraphSheetRecord& sheet = stored.SheetList[sheetNo];
+    QCOMPARE(sheet.Title, QStringLiteral("六つのグラフ"));
+    QCOMPARE(sheet.SheetType, 1);
+    QCOMPARE(sheet.Charts.UpperBound(), 6);
+    for (int i = 1; i <= 6; ++i) {
+        const ChartPlace p = Places[i - 1];
+        QCOMPARE(sheet.Charts[i].GraphType, p.kind);
+        QCOMPARE(sheet.Charts[i].OffsetX, p.x);
+        QCOMPARE(sheet.Charts[i].OffsetY, p.y);
+        QCOMPARE(sheet.Charts[i].SizeX, p.w);
+        QCOMPARE(sheet.Charts[i].SizeY, p.h);
+        QVERIFY(sheet.Charts[i].FrameFlag != 0);
+    }
+}
+
+QTEST_MAIN(PlannerRealPathQTest)
+#include "PlannerRealPathQTest.moc"
