@@ -31,6 +31,8 @@ struct PageOp {
     QString text;
     bool operator==(const PageOp&) const = default;
 };
+// Its members move as plain bytes, so a growing page list moves them without copying each one.
+Q_DECLARE_TYPEINFO(PageOp, Q_RELOCATABLE_TYPE);
 
 bool IsKnownPageOpKind(int kind);
 bool IsSettingOp(PageOpKind kind);
