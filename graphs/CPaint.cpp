@@ -1,3 +1,5 @@
+// The flood fill of a picture box at one point.
+
 #include "CPaint.h"
 
 #include "PictureBox.h"

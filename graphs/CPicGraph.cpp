@@ -1,3 +1,5 @@
+// The graph canvas on a picture box: mapping from data to twips, lines, boxes, marks and texts.
+
 #include "CPicGraph.h"
 
 #include "MathSub01.h"

@@ -1,3 +1,5 @@
+// Turned text on a picture box at its current position.
+
 #include "CRotator.h"
 
 #include "PictureBox.h"

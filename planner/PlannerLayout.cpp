@@ -1,3 +1,5 @@
+// The planner's layout preview: the picture's place by paper type and the sheet's chart boxes.
+
 #include "PlannerLayout.h"
 
 #include "CPicGraph.h"

@@ -1,3 +1,5 @@
+// The planner's output job of one sheet and its graph settings dialog run.
+
 #include "PlannerOutput.h"
 
 #include "BindChartSettings.h"

@@ -1,3 +1,5 @@
+// The planner's sheet and chart edits on the working copy of the graph sheets.
+
 #include "PlannerSheetEditor.h"
 
 #include "GraphTypeNames.h"

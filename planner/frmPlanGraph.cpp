@@ -1,3 +1,5 @@
+// The graph-sheet planner window.
+
 #include "frmPlanGraph.h"
 
 #include "CheckListView.h"
@@ -77,6 +79,7 @@ frmPlanGraph::frmPlanGraph(QWidget* parent)
 
     RestoreFormPosition(this, QStringLiteral("frmPlanGraph"));
     LayoutCanvas.SetPicBox(m_ui->picLayout);
+    m_ui->picLayout->setPaintHandler([this] { redrawLayout(); });
     FillSheetSizeCombo(m_ui->cboPrintType);
     setUpChartGrid();
     connectControls();

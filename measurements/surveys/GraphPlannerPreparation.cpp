@@ -1,3 +1,5 @@
+// The graph planner's preparation from the survey windows, its copy back and its modal run.
+
 #include "GraphPlannerPreparation.h"
 
 #include "CheckListView.h"

@@ -1,3 +1,5 @@
+// The picture-box control: a backing image painted in twips.
+
 #include "PictureBoxWidget.h"
 
 #include "RgbColor.h"
@@ -71,7 +73,7 @@ void PictureBoxWidget::Cls()
     surface().fill(ColorFromRgb(m_backColor));
     CurrentX = 0;
     CurrentY = 0;
-    update();
+    changed();
 }
 
 QPointF PictureBoxWidget::toPixels(double x, double y) const
@@ -92,7 +94,7 @@ void PictureBoxWidget::Line(double x1, double y1, double x2, double y2, int32_t 
     QPainter p(&surface());
     p.setPen(QPen(ColorFromRgb(color), 1, penStyleOf(DrawStyle)));
     p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
-    update();
+    changed();
 }
 
 void PictureBoxWidget::Circle(double cx, double cy, double radius)
@@ -104,7 +106,7 @@ void PictureBoxWidget::Circle(double cx, double cy, double radius)
     p.setBrush(FillStyle == 0 ? QBrush(ColorFromRgb(FillColor)) : QBrush(Qt::NoBrush));
     const QPointF centre = toPixels(cx, cy);
     p.drawEllipse(centre, std::abs(radius) / TwipsPerPixelX(), std::abs(radius) / TwipsPerPixelY());
-    update();
+    changed();
 }
 
 void PictureBoxWidget::Print(const QString& text, double angle)
@@ -118,7 +120,7 @@ void PictureBoxWidget::Print(const QString& text, double angle)
     p.translate(toPixels(CurrentX, CurrentY));
     p.rotate(-angle);
     p.drawText(QPointF(0, QFontMetricsF(f, &m_image).ascent()), text);
-    update();
+    changed();
 }
 
 void PictureBoxWidget::Flood(double x, double y)
@@ -127,7 +129,7 @@ void PictureBoxWidget::Flood(double x, double y)
     const QPointF px = toPixels(x, y);
     floodFill(surface(), int(std::floor(px.x())), int(std::floor(px.y())), ColorFromRgb(ForeColor).rgb(),
               ColorFromRgb(FillColor).rgb());
-    update();
+    changed();
 }
 
 double PictureBoxWidget::TextWidth(const QString& text) const
@@ -150,8 +152,23 @@ double PictureBoxWidget::TwipsPerPixelY() const
     return ::TwipsPerPixelY();
 }
 
+void PictureBoxWidget::setPaintHandler(std::function<void()> handler)
+{
+    m_paintHandler = std::move(handler);
+}
+
+void PictureBoxWidget::changed()
+{
+    if (!m_inPaintHandler) update();
+}
+
 void PictureBoxWidget::paintEvent(QPaintEvent*)
 {
+    if (m_paintHandler && !m_inPaintHandler) {
+        m_inPaintHandler = true;
+        m_paintHandler();
+        m_inPaintHandler = false;
+    }
     QPainter p(this);
     p.drawImage(0, 0, surface());
 }

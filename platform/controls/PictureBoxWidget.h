@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class PictureBoxWidget : public QWidget, public PictureBox {
     Q_OBJECT
 
@@ -27,6 +29,8 @@ public:
     void setBackColor(int32_t color);
     // What has been drawn, at the widget's size in pixels.
     const QImage& image();
+    // Runs before every paint, so that what the handler draws is what that paint shows.
+    void setPaintHandler(std::function<void()> handler);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,7 +40,11 @@ private:
     QImage& surface();
     QFont currentFont() const;
     QPointF toPixels(double x, double y) const;
+    // Schedules a paint, except while the paint handler draws for the paint under way.
+    void changed();
 
     QImage m_image;
     int32_t m_backColor = 0xFFFFFF;
+    std::function<void()> m_paintHandler;
+    bool m_inPaintHandler = false;
 };

@@ -9,6 +9,7 @@
 #include "GraphPlannerPreparation.h"
 #include "InitializeKR.h"
 #include "KeyedStatusBar.h"
+#include "PictureBoxWidget.h"
 #include "PrintJobControl.h"
 #include "RecordingReportControl.h"
 #include "StringSub01.h"
@@ -122,6 +123,7 @@ private slots:
     void doubleClickInTheChartListOpensTheSettings();
     void userPaperPickMovesThePicture();
     void noSecondJobOrCloseWhileAnOutputRuns();
+    void previewFollowsTheChartListAtTheNextPaint();
 
 private:
     // Prepares a planner of the kind over a survey window whose name box holds typedName.
@@ -561,6 +563,13 @@ void PlannerQTest::userPaperPickMovesThePicture()
     QCOMPARE(ui.picLayout->x(), TwipsToPixelsX(2007));
     ui.txt図面名->setFocus();
     QTRY_COMPARE(PlannerSheets[1].SheetType, 7);
+    // The title box and a check list store theirs when they lose the focus too.
+    QTest::keyClicks(ui.txt図面名, QStringLiteral("-2"));
+    ui.lsv測定日->setFocus();
+    QTRY_COMPARE(PlannerSheets[1].Title, QStringLiteral("用紙-2"));
+    ui.lsv測定日->setChecked(2, false);
+    ui.txt図面名->setFocus();
+    QTRY_COMPARE(PlannerSheets[1].描画測定日, QStringLiteral("0103"));
 }
 
 void PlannerQTest::noSecondJobOrCloseWhileAnOutputRuns()
@@ -587,6 +596,36 @@ void PlannerQTest::noSecondJobOrCloseWhileAnOutputRuns()
     QVERIFY(m_planner->isVisible());
     QVERIFY(m_planner->isEnabled());
     QCOMPARE(m_planner->pbRetuen, 0);
+}
+
+void PlannerQTest::previewFollowsTheChartListAtTheNextPaint()
+{
+    CurrentSurvey.SheetList.Append(sheetWithCharts("プレビュー", 1));
+    CurrentSurvey.SheetList[1].SheetType = 0;
+    GraphChartRecord& chart = CurrentSurvey.SheetList[1].Charts[1];
+    chart.GraphType = 3;
+    chart.SizeX = 297;
+    chart.SizeY = 210;
+    prepare(1);
+    m_planner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_planner.get()));
+    Ui::frmPlanGraph& ui = m_planner->ui();
+    ui.sstChartSetting->setCurrentIndex(2);
+    PictureBoxWidget* picture = ui.picLayout;
+    // The whole paper is the chart: its diagonals and "①" cross the picture's centre.
+    const QPoint centre(TwipsToPixelsX(100 + 5464 / 2.0), TwipsToPixelsY(100 + 3805 / 2.0));
+    const auto darkPixelsNearCentre = [&] {
+        int dark = 0;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) dark += qGray(picture->image().pixel(centre + QPoint(dx, dy))) < 128;
+        return dark;
+    };
+    picture->repaint();
+    QVERIFY(darkPixelsNearCentre() > 0);
+    // A width cell emptied in the list (not yet committed): the next paint leaves the chart out.
+    ui.gridGraphList->setTextMatrix(1, 5, QString());
+    picture->repaint();
+    QCOMPARE(darkPixelsNearCentre(), 0);
 }
 
 QTEST_MAIN(PlannerQTest)
