@@ -15,8 +15,8 @@ struct ListColumn {
     Qt::Alignment alignment;
 };
 
-// One title row, one fixed column, the columns as given and the back colour (red + 256 green
-// + 65536 blue).
+// One title row, one fixed column, the columns as given, the back colour (red + 256 green
+// + 65536 blue) and the current row highlighted as a whole.
 void SetUpListGrid(FlexGrid* grid, std::span<const ListColumn> columns, int32_t backColor);
 
 // Shows the wait cursor from construction to destruction.
