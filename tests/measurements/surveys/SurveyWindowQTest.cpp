@@ -20,6 +20,7 @@
 #include "ui_frm歪Input.h"
 
 #include <QComboBox>
+#include <QTimer>
 #include <QLineEdit>
 
 namespace {
@@ -278,6 +279,23 @@ private slots:
             QCOMPARE(window.ui().txt調査名称->text(), QStringLiteral("入力中の名称"));
             QVERIFY(CurrentSurvey == before);
         }
+    }
+
+    // Without a script the window runs its own modal loop, which its OK ends by hiding it.
+    void theRealModalRunEndsWhenTheWindowHidesItself() {
+        CurrentSurveyId = -1;
+        frm傾斜Input window;
+        OpenSaveTiltSurvey(1, &window);
+        QTimer::singleShot(0, &window, [&] {
+            QVERIFY(window.isVisible());
+            OverrideShiftDown(true);
+            window.ui().cmdOK->click();
+        });
+        QTimer::singleShot(5000, &window, [&] { window.reject(); });  // never wait for ever
+        RunModalChild(nullptr, &window, 0);
+        OverrideShiftDown(false);
+        QCOMPARE(window.pbRetuen, 2);
+        QVERIFY(!window.isVisible());
     }
 
     // Station 12 is the item whose first four characters are two blanks and "12".
