@@ -173,6 +173,44 @@ private slots:
             QCOMPARE(SurveyWorld::storedSurvey(InclinometerKind, expectedId).MeasurementList.UpperBound(), 9);
     }
 
+    void everyOpenGestureOpensTheCurrentRowsSurvey_data() {
+        QTest::addColumn<QString>("gesture");
+        for (const char* gesture : {"選択", "測定箇所データ入力", "Enter", "double click"}) QTest::newRow(gesture) << gesture;
+    }
+    void everyOpenGestureOpensTheCurrentRowsSurvey() {
+        QFETCH(QString, gesture);
+        const int32_t added = SurveyWorld::storeSurvey(InclinometerKind, QStringLiteral("甲"), QStringLiteral("A"));
+        frm傾斜List list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        FlexGrid* grid = list.ui().grid観測地域;
+        grid->setRow(1);
+        CurrentSurveyId = added;
+        ScriptedChildren script;
+        int32_t opened = 0;
+        script.then([&](QDialog* child) {
+            opened = CurrentSurveyId;
+            as<frm傾斜Input>(child)->ui().cmdCancel->click();
+        });
+        if (gesture == QLatin1String("選択"))
+            list.ui().cmdOK->click();
+        else if (gesture == QLatin1String("Enter"))
+            QTest::keyClick(grid, Qt::Key_Return);
+        else if (gesture == QLatin1String("double click")) {
+            const QPoint cell = grid->visualRect(grid->model()->index(0, 2)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        }
+        else
+            list.ui().mnuInputData->trigger();
+        QCOMPARE(script.opened, QStringList{QStringLiteral("frm傾斜Input")});
+        QCOMPARE(opened, sampleId);
+        // The title row opens nothing.
+        grid->setRow(0);
+        list.ui().cmdOK->click();
+        QCOMPARE(script.opened.size(), 1);
+    }
+
     void onlyTypedNamesAreLostOnCancel() {
         frm傾斜List list;
         ScriptedChildren script;
