@@ -3,7 +3,9 @@
 #include "CtrlSub01.h"
 #include "FlexGrid.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QRegularExpression>
 
 void SetUpListGrid(FlexGrid* grid, std::span<const ListColumn> columns, int32_t backColor)
 {
@@ -25,6 +27,13 @@ void SetUpListGrid(FlexGrid* grid, std::span<const ListColumn> columns, int32_t 
     palette.setColor(QPalette::Highlight, standard.color(QPalette::Highlight));
     palette.setColor(QPalette::HighlightedText, standard.color(QPalette::HighlightedText));
     grid->setPalette(palette);
+}
+
+void MakeNamedSeparators(QWidget* window)
+{
+    static const QRegularExpression separatorName(QStringLiteral("^mnuEd[a-z]+Bar\\d+$"));
+    for (QAction* action : window->findChildren<QAction*>())
+        if (separatorName.match(action->objectName()).hasMatch()) action->setSeparator(true);
 }
 
 WaitCursor::WaitCursor() { SetHourglass(11); }

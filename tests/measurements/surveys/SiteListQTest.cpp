@@ -72,7 +72,10 @@ private slots:
         QCOMPARE(grid->textMatrix(0, 2), QStringLiteral("調査名称"));
         QCOMPARE(grid->row(), 3);
         QCOMPARE(CurrentSurveyId, 77);
-        QCOMPARE(list.ui().mnuNewPoint->text(), QStringLiteral("新規測定箇所(&N))"));
+        QStringList items;
+        for (const QAction* a : list.ui().mnuEdit->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(items.join(u'|'), QStringLiteral("測定箇所データ入力(&I)|-|新規測定箇所(&N))|測定箇所複写(&C)|測定箇所削除(&D)"));
+        QCOMPARE(list.ui().mnuEdit->title(), QStringLiteral("編集(&E)"));
         QCOMPARE(list.ui().cmdOK->text(), QStringLiteral("選択"));
     }
 

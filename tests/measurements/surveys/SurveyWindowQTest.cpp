@@ -20,6 +20,7 @@
 #include "ui_frm歪Input.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QTimer>
 #include <QLineEdit>
 
@@ -211,6 +212,21 @@ private slots:
         QCOMPARE(grid->textMatrix(3, 4), fourthChange);  // not recomputed while the survey is open
         QCOMPARE(CurrentSurvey.MeasurementList.UpperBound(), 9);
         QCOMPARE(CurrentSurvey.Modified, int16_t(-1));
+    }
+
+    void theMenusHoldTheirItemsInOrder() {
+        CurrentSurveyId = -1;
+        frm歪Input window;
+        const auto describe = [](const QMenu* menu) {
+            QStringList items{menu->title()};
+            for (const QAction* a : menu->actions()) items << (a->isSeparator() ? u'-' + a->objectName() : a->text());
+            return items.join(u'|');
+        };
+        QCOMPARE(describe(window.ui().mnuEdit),
+                 QStringLiteral("編集(&E)|測定データ新規入力|測定データ修正|測定データ削除|-mnuEdirBar1|詳細データ|インポート"));
+        QCOMPARE(describe(window.ui().mnuOutput), QStringLiteral("印刷(&P)|計算表印刷|-mnuEdirBar2|図面印刷"));
+        frm傾斜Input tilt;
+        QVERIFY(!tilt.findChild<QAction*>(QStringLiteral("mnuImport")));
     }
 
     void theMeasurementListShowsItsColumns() {
