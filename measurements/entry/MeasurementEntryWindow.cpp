@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,6 +97,13 @@ void MeasurementEntryWindow::loadWindow(const QString& gridName)
         connect(tmrAutoResist, &QTimer::timeout, this, [this] { autoResistFired(); });
     }
     CreatePermeate(this);
+    if (auto* box = qobject_cast<QVBoxLayout*>(layout())) box->setStretchFactor(m_grid->parentWidget(), 1);
+    sbStatusBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QFont gridFont = m_grid->font();
+    gridFont.setPixelSize(12);
+    m_grid->setFont(gridFont);
+    m_grid->setTextElideMode(Qt::ElideNone);
+    m_grid->verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(300));
     txt孔内水位->setProperty("FormatString", QStringLiteral("0.00"));
     txt開始時間->setProperty("FormatString", QStringLiteral("h:mm"));
     if (cmdViewGraph) cmdViewGraph->setEnabled(bool(EntryPlaces().RunProfileChart));
