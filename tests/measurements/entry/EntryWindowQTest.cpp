@@ -29,8 +29,6 @@
 #include <QTimer>
 #include <QtTest>
 
-extern int StandInListFills;
-
 namespace {
 
 QString shotFolder()
@@ -238,7 +236,7 @@ void EntryWindowQTest::answersAndTheModifiedFlag()
     const MeasurementRecord opened = CurrentSurvey.MeasurementList[2];
     CurrentMeasurementNo = 2;
     SurveyWindowStandIn survey(InclinometerKind);
-    const int fills = StandInListFills;
+    survey.list.setTextMatrix(1, 1, QStringLiteral("stale"));
     ScriptedChildren script([&](QDialog* child) {
         auto* w = static_cast<MeasurementEntryWindow*>(child);
         child->show();
@@ -255,7 +253,8 @@ void EntryWindowQTest::answersAndTheModifiedFlag()
     const auto& list = CurrentSurvey.MeasurementList;
     QCOMPARE(list.UpperBound(), measurements);
     QCOMPARE(int(CurrentSurvey.Modified), modified);
-    QCOMPARE(StandInListFills - fills, answer == 0 ? 0 : 1);
+    QCOMPARE(survey.list.textMatrix(1, 1) == QStringLiteral("stale"), answer == 0);
+    QCOMPARE(survey.list.rows(), answer == 2 ? 4 : 3);
     if (answer == 1) QCOMPARE(list[2].測定者, QStringLiteral("新しい測定者"));
     else QCOMPARE(list[2], opened);
     if (answer == 2) {
