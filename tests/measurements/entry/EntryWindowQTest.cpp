@@ -7,6 +7,7 @@
 #include "EntryBinders.h"
 #include "EntryGridColumns.h"
 #include "EntryWindowFixture.h"
+#include "EntryWindowPlaces.h"
 #include "EntryWindowRun.h"
 #include "KeyedStatusBar.h"
 #include "ModuleSub.h"
@@ -66,6 +67,7 @@ private slots:
     void newLaterMeasurementTakesReferencesOfMeasurementOne();
     void readingsKeepTheInputDigits();
     void timeBoxNormalisesAndStores();
+    void aMissingDateShowsToday();
     void answersAndTheModifiedFlag_data();
     void answersAndTheModifiedFlag();
     void inputMethodIsRestoredPerKind();
@@ -77,6 +79,8 @@ private slots:
     void autoOkWaitsForAnOpenChild();
     void depthDialogPlacePresetAndGeneration_data();
     void depthDialogPlacePresetAndGeneration();
+    void chartExchangeTakesRowsBackOnlyAfterOk_data();
+    void chartExchangeTakesRowsBackOnlyAfterOk();
     void screenshots();
 
 private:
@@ -211,6 +215,17 @@ void EntryWindowQTest::timeBoxNormalisesAndStores()
         BindTiltMeasurement(0, &survey, w.get());
         QVERIFY(qAbs(CurrentSurvey.MeasurementList[1].測定日時 - c.stored) < 1e-9);
     }
+}
+
+void EntryWindowQTest::aMissingDateShowsToday()
+{
+    CurrentSurvey = SurveyWithRows(InclinometerKind, {2});
+    CurrentSurvey.MeasurementList[1].測定日時 = MissingValue;
+    CurrentMeasurementNo = 1;
+    SurveyWindowStandIn survey(InclinometerKind);
+    auto w = LoadTiltEntryWindow(&survey);
+    QCOMPARE(DatePicker::fromSerial(w->date試験日->value()), QDate::currentDate());
+    QCOMPARE(w->txt開始時間->text(), QString());
 }
 
 void EntryWindowQTest::answersAndTheModifiedFlag_data()
@@ -499,6 +514,38 @@ void EntryWindowQTest::depthDialogPlacePresetAndGeneration()
         QCOMPARE(ui.boxes.first().style, int(vbExclamation));
         QCOMPARE(ui.boxes.first().title, QStringLiteral("エラー"));
     }
+}
+
+void EntryWindowQTest::chartExchangeTakesRowsBackOnlyAfterOk_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("OK") << 1;
+    QTest::newRow("Cancel") << 0;
+}
+
+void EntryWindowQTest::chartExchangeTakesRowsBackOnlyAfterOk()
+{
+    QFETCH(int, answer);
+    CurrentSurvey = SurveyWithRows(InclinometerKind, {3, 3});
+    CurrentMeasurementNo = 2;
+    SurveyWindowStandIn survey(InclinometerKind);
+    int handedRows = 0;
+    QWidget* owner = nullptr;
+    EntryPlaces().RunProfileChart = [&](QWidget* entryWindow) {
+        owner = entryWindow;
+        handedRows = ChartDepthRows.UpperBound();
+        ChartDepthRows[2].指示値X1 = 40;  // the chart moved a reading: measured X (40 + 20) / 2
+        return int32_t(answer);
+    };
+    auto w = LoadTiltEntryWindow(&survey);
+    showAndActivate(w.get());
+    QVERIFY(w->cmdViewGraph->isEnabled());
+    w->cmdViewGraph->click();
+    EntryPlaces().RunProfileChart = nullptr;
+    QCOMPARE(owner, w.get());
+    QCOMPARE(handedRows, 3);
+    QCOMPARE(w->grid()->textMatrix(2, 2), answer == 1 ? QStringLiteral("40.00") : QStringLiteral("22.00"));
+    QCOMPARE(w->grid()->textMatrix(2, 6), answer == 1 ? QStringLiteral("30") : QStringLiteral("21"));
 }
 
 void EntryWindowQTest::screenshots()
