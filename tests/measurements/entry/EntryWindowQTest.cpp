@@ -238,6 +238,7 @@ void EntryWindowQTest::answersAndTheModifiedFlag_data()
     QTest::newRow("Shift+OK appends a new one") << "shift" << 2 << 3 << -1;
     QTest::newRow("Cancel stores nothing") << "cancel" << 0 << 2 << 0;
     QTest::newRow("the frame's close is a cancel") << "close" << 0 << 2 << 0;
+    QTest::newRow("Escape leaves the window open, then Cancel") << "escape" << 0 << 2 << 0;
 }
 
 void EntryWindowQTest::answersAndTheModifiedFlag()
@@ -260,8 +261,12 @@ void EntryWindowQTest::answersAndTheModifiedFlag()
             child->close();
             return;
         }
+        if (gesture == "escape") {
+            QTest::keyClick(child, Qt::Key_Escape);
+            QVERIFY(child->isVisible());
+        }
         OverrideShiftDown(gesture == "shift");
-        (gesture == "cancel" ? w->cmdCancel : w->cmdOK)->click();
+        (gesture == "cancel" || gesture == "escape" ? w->cmdCancel : w->cmdOK)->click();
         OverrideShiftDown(false);
     });
     QCOMPARE(OpenTiltMeasurement(&survey), answer);
