@@ -73,6 +73,7 @@ private slots:
     void inputMethodIsRestoredPerKind();
     void activationTidiesOnFirstShowAndAfterAChildOnly();
     void keeperSlidesOffLockedCellsAndOpensTheEditor();
+    void typedDepthsMoveToTheirPlace();
     void selectModeCopiesARange();
     void referenceChangeRecomputes();
     void autoOkPressesOkAfterItsInterval();
@@ -358,6 +359,31 @@ void EntryWindowQTest::keeperSlidesOffLockedCellsAndOpensTheEditor()
     QCOMPARE(w->grid()->textMatrix(2, 7), QStringLiteral("4"));
     QCOMPARE(w->grid()->textMatrix(2, 3), QStringLiteral("2"));
     QCOMPARE(w->grid()->textMatrix(2, 5), QStringLiteral("-6"));
+}
+
+void EntryWindowQTest::typedDepthsMoveToTheirPlace()
+{
+    SurveyWindowStandIn survey(InclinometerKind);
+    auto w = LoadTiltEntryWindow(&survey);
+    showAndActivate(w.get());
+    QApplication::setActiveWindow(w.get());
+    w->grid()->setFocus();
+    // Method 0 in the first layout: depth, four readings, then the depth of the next row.
+    const QStringList typed{"1.5", "3", "1", "-1", "-3", "0.5", "8"};
+    for (const QString& text : typed) {
+        QTRY_VERIFY(w->grid()->isEditing());
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && w->grid()->isAncestorOf(editor));
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    // 0.5 went above 1.5 with its row, the cursor followed it to X1 and a spare row was added.
+    QTRY_COMPARE(column(w->grid(), 1), (QStringList{"0.5", "1.5", ""}));
+    QCOMPARE(w->grid()->textMatrix(1, 2), QStringLiteral("8"));
+    QCOMPARE(w->grid()->row(), 1);
+    QCOMPARE(w->grid()->col(), 3);
+    QCOMPARE(w->grid()->textMatrix(2, 6), QStringLiteral("2"));
+    QCOMPARE(w->grid()->textMatrix(2, 7), QStringLiteral("2"));
 }
 
 void EntryWindowQTest::selectModeCopiesARange()
