@@ -1,3 +1,4 @@
+// The cell-text interface forwarded to the entry window's FlexGrid; unchanged texts and colours are not rewritten.
 #include "FlexGridCells.h"
 
 #include "FlexGrid.h"

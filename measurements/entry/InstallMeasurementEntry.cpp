@@ -1,3 +1,4 @@
+// The survey windows' places for new and edit measurement, filled with the entry windows' run.
 #include "MeasurementWindows.h"
 
 #include "EntryWindowRun.h"

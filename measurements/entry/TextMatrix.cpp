@@ -1,3 +1,4 @@
+// The plain text matrix: cells, colours and a current cell kept in lists.
 #include "TextMatrix.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The inclinometer entry window: its form set up, then loaded by the shared implementation.
 #include "frm傾斜Experiment.h"
 
 #include "ui_frm傾斜Experiment.h"

@@ -1,3 +1,4 @@
+// The strain-gauge entry window: its form set up, then loaded by the shared implementation.
 #include "frm歪Experiment.h"
 
 #include "ui_frm歪Experiment.h"
