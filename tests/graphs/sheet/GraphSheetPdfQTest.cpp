@@ -104,8 +104,6 @@ class GraphSheetPdfTest : public QObject {
 private slots:
     void initTestCase() {
         world = std::make_unique<ProgramFolderFixture>();
-        for (const QString& form : QDir(ShippedFormsFolder()).entryList({QStringLiteral("*.crf")}, QDir::Files))
-            QVERIFY(QFile::copy(ShippedFormsFolder() + u'/' + form, world->programFolder() + u'/' + form));
         RecordingUi quiet;
         QVERIFY(InitializeApplication(world->programFolder()));
         message = std::make_unique<frmMessage>();
