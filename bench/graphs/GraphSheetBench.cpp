@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -125,6 +126,33 @@ void TenYearSheetToRecordingControl(benchmark::State& state) {
     state.counters["calls"] = double(control.log->calls.size()) / double(state.iterations());
 }
 BENCHMARK(TenYearSheetToRecordingControl)->Unit(benchmark::kMillisecond);
+
+// The charts alone (the page recorded by our report control), without writing the PDF file.
+void TenYearSheetDrawingOnly(benchmark::State& state) {
+    NoOpener opener;
+    SetDocumentOpener(&opener);
+    ReportControlStandIn control;
+    PrintJob job;
+    job.OutType = OutTypePdf;
+    job.InstrumentKind = InclinometerKind;
+    job.SheetNo = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto draw = std::make_unique<ClassCrDraw>();
+        if (draw->OutStart(control, OutTypePdf) != 0 || draw->OutOpenForm(1) != 0) {
+            state.SkipWithError("the job did not start");
+            break;
+        }
+        state.ResumeTiming();
+        PrintGraphSheet(*draw, job);
+        state.PauseTiming();
+        draw->OutAbort(0);
+        draw.reset();
+        state.ResumeTiming();
+    }
+    SetDocumentOpener(nullptr);
+}
+BENCHMARK(TenYearSheetDrawingOnly)->Unit(benchmark::kMillisecond);
 
 void TenYearSheetToPdf(benchmark::State& state) {
     ReportControlStandIn control;
