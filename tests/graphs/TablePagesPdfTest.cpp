@@ -53,9 +53,8 @@ protected:
     void SetUp() override {
         EnsureApplication();
         world = std::make_unique<ProgramFolderFixture>();
-        const QString built = QString::fromLocal8Bit(qgetenv("KES_PROGRAM_DIR"));
         for (const char* form : {"SheetA4Y_20.crf", "SheetA3T_22.crf", "SheetA4T_21.crf"})
-            ASSERT_TRUE(QFile::copy(built + u'/' + form, world->programFolder() + u'/' + form)) << form;
+            ASSERT_TRUE(QFile::exists(world->programFolder() + u'/' + QLatin1String(form))) << form;
         RecordingUi quiet;
         ASSERT_TRUE(InitializeApplication(world->programFolder()));
         main = std::make_unique<frmMain>();
