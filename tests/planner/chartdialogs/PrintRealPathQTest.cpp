@@ -129,10 +129,7 @@ private slots:
         world = std::make_unique<SurveyWorld>();
         QVERIFY(world->started);
         InstallPrintDialogs();  // the survey world starts with empty places
-        // The report forms are installed beside the program, as the build puts them.
-        const QDir built(QString::fromLocal8Bit(qgetenv("KES_PROGRAM_DIR")));
-        for (const QString& form : built.entryList({QStringLiteral("*.crf")}, QDir::Files))
-            QVERIFY(QFile::copy(built.filePath(form), world->folder.programFolder() + u'/' + form));
+        QVERIFY(QFile::exists(world->folder.programFolder() + QStringLiteral("/SheetA4Y_20.crf")));
         main = std::make_unique<frmMain>();
         main->RefreshMainWindow();
         opener = std::make_unique<QuietOpener>();
