@@ -7,11 +7,13 @@
 #include "ProfileAxes.h"
 #include "ProfilePicking.h"
 
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QLineSeries>
 #include <QValueAxis>
 
 class QGraphicsSimpleTextItem;
+class QRubberBand;
 
 class ProfileChartView : public QChartView {
     Q_OBJECT
@@ -33,8 +35,11 @@ public:
     void setAxes(const ViewGraphAxes& axes);
     // Brings back the ranges of the last setAxes, undoing moves as well as zooms.
     void resetView();
+    // The horizontal axis "X" as it is; the range the vertical axis "Y" shows, in data values.
     QValueAxis* horizontalAxis() const { return m_axisX; }
-    QValueAxis* verticalAxis() const { return m_axisY; }
+    ChartAxisRange verticalRange() const;
+    // The labels of the vertical axis's ticks, top to bottom for a reversed axis.
+    QStringList verticalTickLabels() const { return m_axisY->categoriesLabels(); }
 
     // Viewport pixel of point `index`, and the point nearest a viewport pixel.
     QPointF pixelOf(int index) const;
@@ -76,13 +81,21 @@ protected:
 private:
     void placeLabel();
     QTransform chartToViewport() const;
+    // Data values and the series' values differ in the sign of the vertical value when the
+    // vertical axis is reversed (the series then holds it negated on an upright axis).
+    QPointF toSeries(QPointF value) const;
+    QPointF seriesValuesAt(QPointF viewportPosition) const;
+    void setVerticalRange(double minimum, double maximum);
+    void labelVerticalTicks();
     void startAction(QMouseEvent* event);
     void endAction();
     void panBy(QPointF from, QPointF to);
+    void zoomTo(QPoint corner);
 
     QLineSeries* m_series;
     QValueAxis* m_axisX;
-    QValueAxis* m_axisY;
+    QCategoryAxis* m_axisY;
+    bool m_flipVertical = false;
     ViewGraphAxes m_wholeChart;
     QGraphicsSimpleTextItem* m_label = nullptr;
     QString m_labelName;
@@ -91,4 +104,6 @@ private:
     int m_mode = EditPoints;
     bool m_busy = false;
     QPointF m_lastPan;
+    QPoint m_zoomOrigin;
+    QRubberBand* m_zoomBand = nullptr;
 };

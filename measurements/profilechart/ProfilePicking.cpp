@@ -40,5 +40,5 @@ QString ChartLabelText(int16_t graphType, double depth, double h, double v) {
 }
 
 LabelSide ChartLabelSide(double h) {
-    return h < 0 ? LabelSide::East : LabelSide::West;
+    return h < 0 ? LabelSide::West : LabelSide::East;
 }

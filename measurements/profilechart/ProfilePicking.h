@@ -32,7 +32,7 @@ bool PressPicksPoint(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, co
 // "X=" v " , Y=" h for type 3; depth as "###0.0", values as "###0.000".
 QString ChartLabelText(int16_t graphType, double depth, double h, double v);
 
-// The label stands on its point's east side for a negative horizontal value, on the west side
-// for zero or positive ones, so that it leans towards the middle of a profile.
+// The label stands on its point's west side for a negative horizontal value, on the east side
+// for zero or positive ones (the resultant, never negative, keeps clear of its axis).
 enum class LabelSide { East, West };
 LabelSide ChartLabelSide(double h);

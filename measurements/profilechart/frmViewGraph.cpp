@@ -31,14 +31,17 @@ frmViewGraph::frmViewGraph(QWidget* parent) : QDialog(parent), m_ui(std::make_un
     chartView()->addLabel(LabelName, 1);
     m_rows = ChartDepthRows;
 
-    for (QRadioButton* option : {m_ui->optGraphType_0, m_ui->optGraphType_1, m_ui->optGraphType_2,
-                                 m_ui->optGraphType_3})
-        connect(option, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) graphTypeChanged();
+    // A button's toggled(true) comes before its group mates are unchecked: each passes its index.
+    const QRadioButton* graphTypes[] = {m_ui->optGraphType_0, m_ui->optGraphType_1, m_ui->optGraphType_2,
+                                        m_ui->optGraphType_3};
+    for (int16_t type = 0; type < 4; ++type)
+        connect(graphTypes[type], &QRadioButton::toggled, this, [this, type](bool on) {
+            if (on) graphTypeChanged(type);
         });
-    for (QRadioButton* option : {m_ui->optActionMode_0, m_ui->optActionMode_1, m_ui->optActionMode_2})
-        connect(option, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) actionModeChanged();
+    const QRadioButton* actionModes[] = {m_ui->optActionMode_0, m_ui->optActionMode_1, m_ui->optActionMode_2};
+    for (int mode = 0; mode < 3; ++mode)
+        connect(actionModes[mode], &QRadioButton::toggled, this, [this, mode](bool on) {
+            if (on) chartView()->setActionMode(mode);
         });
     ProfileChartView* view = chartView();
     connect(view, &ProfileChartView::chartMousePressed, this,
@@ -74,21 +77,11 @@ ProfileChartView* frmViewGraph::chartView() const {
     return m_ui->grData;
 }
 
-void frmViewGraph::graphTypeChanged() {
-    pbGraphType = m_ui->optGraphType_1->isChecked()   ? YProfileGraph
-                  : m_ui->optGraphType_2->isChecked() ? ResultantGraph
-                  : m_ui->optGraphType_3->isChecked() ? DirectionGraph
-                                                      : XProfileGraph;
+void frmViewGraph::graphTypeChanged(int16_t graphType) {
+    pbGraphType = graphType;
     m_ui->fraProcess->setVisible(HasCorrectionButtons(pbGraphType));
     SetupViewGraphAxes(*this);
     PlotViewGraphData(*this, m_rows);
-}
-
-void frmViewGraph::actionModeChanged() {
-    const int mode = m_ui->optActionMode_0->isChecked()   ? ProfileChartView::MoveView
-                     : m_ui->optActionMode_1->isChecked() ? ProfileChartView::ZoomView
-                                                          : ProfileChartView::EditPoints;
-    chartView()->setActionMode(mode);
 }
 
 void frmViewGraph::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position) {

@@ -40,8 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void graphTypeChanged();
-    void actionModeChanged();
+    void graphTypeChanged(int16_t graphType);
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
     void mouseMove(QPointF position);
     void mouseUp();

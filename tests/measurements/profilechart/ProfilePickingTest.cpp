@@ -65,9 +65,9 @@ TEST(ProfilePicking, LabelTextsPerGraphType) {
 }
 
 TEST(ProfilePicking, LabelSideFollowsTheSignOfTheHorizontalValue) {
-    EXPECT_EQ(ChartLabelSide(-0.001), LabelSide::East);
-    EXPECT_EQ(ChartLabelSide(0), LabelSide::West);
-    EXPECT_EQ(ChartLabelSide(2.5), LabelSide::West);
+    EXPECT_EQ(ChartLabelSide(-0.001), LabelSide::West);
+    EXPECT_EQ(ChartLabelSide(0), LabelSide::East);
+    EXPECT_EQ(ChartLabelSide(2.5), LabelSide::East);
 }
 
 }  // namespace
