@@ -230,6 +230,15 @@ void MeasurementEntryWindow::resizeEvent(QResizeEvent* event)
     layoutControls();
 }
 
+void MeasurementEntryWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void MeasurementEntryWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -7,6 +7,7 @@
 #include "EntryBinders.h"
 #include "EntryGridColumns.h"
 #include "EntryWindowFixture.h"
+#include "EntryWindowPlaces.h"
 #include "EntryWindowRun.h"
 #include "KeyedStatusBar.h"
 #include "ModuleSub.h"
@@ -28,8 +29,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-
-extern int StandInListFills;
 
 namespace {
 
@@ -68,17 +67,21 @@ private slots:
     void newLaterMeasurementTakesReferencesOfMeasurementOne();
     void readingsKeepTheInputDigits();
     void timeBoxNormalisesAndStores();
+    void aMissingDateShowsToday();
     void answersAndTheModifiedFlag_data();
     void answersAndTheModifiedFlag();
     void inputMethodIsRestoredPerKind();
     void activationTidiesOnFirstShowAndAfterAChildOnly();
     void keeperSlidesOffLockedCellsAndOpensTheEditor();
+    void typedDepthsMoveToTheirPlace();
     void selectModeCopiesARange();
     void referenceChangeRecomputes();
     void autoOkPressesOkAfterItsInterval();
     void autoOkWaitsForAnOpenChild();
     void depthDialogPlacePresetAndGeneration_data();
     void depthDialogPlacePresetAndGeneration();
+    void chartExchangeTakesRowsBackOnlyAfterOk_data();
+    void chartExchangeTakesRowsBackOnlyAfterOk();
     void screenshots();
 
 private:
@@ -215,6 +218,17 @@ void EntryWindowQTest::timeBoxNormalisesAndStores()
     }
 }
 
+void EntryWindowQTest::aMissingDateShowsToday()
+{
+    CurrentSurvey = SurveyWithRows(InclinometerKind, {2});
+    CurrentSurvey.MeasurementList[1].測定日時 = MissingValue;
+    CurrentMeasurementNo = 1;
+    SurveyWindowStandIn survey(InclinometerKind);
+    auto w = LoadTiltEntryWindow(&survey);
+    QCOMPARE(DatePicker::fromSerial(w->date試験日->value()), QDate::currentDate());
+    QCOMPARE(w->txt開始時間->text(), QString());
+}
+
 void EntryWindowQTest::answersAndTheModifiedFlag_data()
 {
     QTest::addColumn<QString>("gesture");
@@ -225,6 +239,7 @@ void EntryWindowQTest::answersAndTheModifiedFlag_data()
     QTest::newRow("Shift+OK appends a new one") << "shift" << 2 << 3 << -1;
     QTest::newRow("Cancel stores nothing") << "cancel" << 0 << 2 << 0;
     QTest::newRow("the frame's close is a cancel") << "close" << 0 << 2 << 0;
+    QTest::newRow("Escape leaves the window open, then Cancel") << "escape" << 0 << 2 << 0;
 }
 
 void EntryWindowQTest::answersAndTheModifiedFlag()
@@ -238,7 +253,7 @@ void EntryWindowQTest::answersAndTheModifiedFlag()
     const MeasurementRecord opened = CurrentSurvey.MeasurementList[2];
     CurrentMeasurementNo = 2;
     SurveyWindowStandIn survey(InclinometerKind);
-    const int fills = StandInListFills;
+    survey.list.setTextMatrix(1, 1, QStringLiteral("stale"));
     ScriptedChildren script([&](QDialog* child) {
         auto* w = static_cast<MeasurementEntryWindow*>(child);
         child->show();
@@ -247,15 +262,20 @@ void EntryWindowQTest::answersAndTheModifiedFlag()
             child->close();
             return;
         }
+        if (gesture == "escape") {
+            QTest::keyClick(child, Qt::Key_Escape);
+            QVERIFY(child->isVisible());
+        }
         OverrideShiftDown(gesture == "shift");
-        (gesture == "cancel" ? w->cmdCancel : w->cmdOK)->click();
+        (gesture == "cancel" || gesture == "escape" ? w->cmdCancel : w->cmdOK)->click();
         OverrideShiftDown(false);
     });
     QCOMPARE(OpenTiltMeasurement(&survey), answer);
     const auto& list = CurrentSurvey.MeasurementList;
     QCOMPARE(list.UpperBound(), measurements);
     QCOMPARE(int(CurrentSurvey.Modified), modified);
-    QCOMPARE(StandInListFills - fills, answer == 0 ? 0 : 1);
+    QCOMPARE(survey.list.textMatrix(1, 1) == QStringLiteral("stale"), answer == 0);
+    QCOMPARE(survey.list.rows(), answer == 2 ? 4 : 3);
     if (answer == 1) QCOMPARE(list[2].測定者, QStringLiteral("新しい測定者"));
     else QCOMPARE(list[2], opened);
     if (answer == 2) {
@@ -339,6 +359,31 @@ void EntryWindowQTest::keeperSlidesOffLockedCellsAndOpensTheEditor()
     QCOMPARE(w->grid()->textMatrix(2, 7), QStringLiteral("4"));
     QCOMPARE(w->grid()->textMatrix(2, 3), QStringLiteral("2"));
     QCOMPARE(w->grid()->textMatrix(2, 5), QStringLiteral("-6"));
+}
+
+void EntryWindowQTest::typedDepthsMoveToTheirPlace()
+{
+    SurveyWindowStandIn survey(InclinometerKind);
+    auto w = LoadTiltEntryWindow(&survey);
+    showAndActivate(w.get());
+    QApplication::setActiveWindow(w.get());
+    w->grid()->setFocus();
+    // Method 0 in the first layout: depth, four readings, then the depth of the next row.
+    const QStringList typed{"1.5", "3", "1", "-1", "-3", "0.5", "8"};
+    for (const QString& text : typed) {
+        QTRY_VERIFY(w->grid()->isEditing());
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && w->grid()->isAncestorOf(editor));
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    // 0.5 went above 1.5 with its row, the cursor followed it to X1 and a spare row was added.
+    QTRY_COMPARE(column(w->grid(), 1), (QStringList{"0.5", "1.5", ""}));
+    QCOMPARE(w->grid()->textMatrix(1, 2), QStringLiteral("8"));
+    QCOMPARE(w->grid()->row(), 1);
+    QCOMPARE(w->grid()->col(), 3);
+    QCOMPARE(w->grid()->textMatrix(2, 6), QStringLiteral("2"));
+    QCOMPARE(w->grid()->textMatrix(2, 7), QStringLiteral("2"));
 }
 
 void EntryWindowQTest::selectModeCopiesARange()
@@ -500,6 +545,38 @@ void EntryWindowQTest::depthDialogPlacePresetAndGeneration()
         QCOMPARE(ui.boxes.first().style, int(vbExclamation));
         QCOMPARE(ui.boxes.first().title, QStringLiteral("エラー"));
     }
+}
+
+void EntryWindowQTest::chartExchangeTakesRowsBackOnlyAfterOk_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("OK") << 1;
+    QTest::newRow("Cancel") << 0;
+}
+
+void EntryWindowQTest::chartExchangeTakesRowsBackOnlyAfterOk()
+{
+    QFETCH(int, answer);
+    CurrentSurvey = SurveyWithRows(InclinometerKind, {3, 3});
+    CurrentMeasurementNo = 2;
+    SurveyWindowStandIn survey(InclinometerKind);
+    int handedRows = 0;
+    QWidget* owner = nullptr;
+    EntryPlaces().RunProfileChart = [&](QWidget* entryWindow) {
+        owner = entryWindow;
+        handedRows = ChartDepthRows.UpperBound();
+        ChartDepthRows[2].指示値X1 = 40;  // the chart moved a reading: measured X (40 + 20) / 2
+        return int32_t(answer);
+    };
+    auto w = LoadTiltEntryWindow(&survey);
+    showAndActivate(w.get());
+    QVERIFY(w->cmdViewGraph->isEnabled());
+    w->cmdViewGraph->click();
+    EntryPlaces().RunProfileChart = nullptr;
+    QCOMPARE(owner, w.get());
+    QCOMPARE(handedRows, 3);
+    QCOMPARE(w->grid()->textMatrix(2, 2), answer == 1 ? QStringLiteral("40.00") : QStringLiteral("22.00"));
+    QCOMPARE(w->grid()->textMatrix(2, 6), answer == 1 ? QStringLiteral("30") : QStringLiteral("21"));
 }
 
 void EntryWindowQTest::screenshots()
