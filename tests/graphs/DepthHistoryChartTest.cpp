@@ -4,6 +4,8 @@
 
 #include "DepthChartSupport.h"
 #include "PlotGraph04.h"
+#include "PlotGraph05.h"
+#include "PlotGraph06.h"
 
 namespace {
 
@@ -196,6 +198,28 @@ TEST_F(DepthHistoryChart, ZeroMaximumAndZeroStepFinish) {
         EXPECT_TRUE(lines().contains("line 40,30-40,120 ___"));
         EXPECT_TRUE(anyText("題"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A measurement with fewer depth rows than the first leaves gaps where it lacks a row, in every
+// chart that walks the rows of measurement 1 (it used to read past its list).
+TEST_F(DepthHistoryChart, AMeasurementWithFewerRowsLeavesGaps) {
+    CurrentSurvey.MeasurementList[2].Rows.Resize(1);
+    for (int32_t kind : {4, 5, 6})
+        for (bool overwrite : {false, true}) {
+            SCOPED_TRACE(kind * 10 + overwrite);
+            GraphChartRecord c = onlyX(DepthChart(kind));
+            c.Overwrite = overwrite;
+            cadLog->calls.clear();
+            EXPECT_NO_THROW(PlotProcedureOf(kind)(draw, job, sheet, c));
+            if (kind == 4 && !overwrite) {
+                // depth 5 still joins 3, 6 and 9 March; depth 10 has no 6 March point to join
+                EXPECT_EQ(dataLines(), (QStringList{"line 90,99.5-60,97.5 ___", "line 120,104.5-90,99.5 ___"}));
+            }
+        }
 }
 
 }  // namespace
