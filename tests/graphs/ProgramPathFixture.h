@@ -37,6 +37,9 @@ class ProgramPathFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         EnsureApplication();
+#ifdef KES_BUILT_PROGRAM_DIR
+        if (qEnvironmentVariableIsEmpty("KES_PROGRAM_DIR")) qputenv("KES_PROGRAM_DIR", KES_BUILT_PROGRAM_DIR);
+#endif
         world = std::make_unique<ProgramFolderFixture>();
         const QDir built(QString::fromLocal8Bit(qgetenv("KES_PROGRAM_DIR")));
         for (const QString& form : built.entryList({QStringLiteral("*.crf")}, QDir::Files))
