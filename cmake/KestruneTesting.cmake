@@ -4,9 +4,11 @@ function(kes_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # One value per property: a list value would be split into separate arguments on the way.
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KES_PROGRAM_DIR=${KES_PROGRAM_DIR}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "KES_PROGRAM_DIR=set:${KES_PROGRAM_DIR}")
 endfunction()
 
 # kes_add_qtest(name SOURCES ... LIBS ...): a Qt Test executable run on the offscreen platform.

@@ -203,6 +203,8 @@ bool LoadSaveRainfallStation(int32_t op, int32_t& stationNo, RainfallStation& st
     return loaded;
 }
 
+bool SaveRainfallStation(int32_t& stationNo, RainfallStation& station) { return saveStation(stationNo, station); }
+
 int32_t ListRainfallStations(EntryList<RainfallHead>& stations, int32_t /*mode*/) {
     stations.Reset();
     kdb::Recordset rs;

@@ -58,6 +58,11 @@ bool TransferRainfallDataFields(kdb::Recordset& recordset, int mode, RainfallRow
 // the station answers true.
 bool LoadSaveRainfallStation(int32_t op, int32_t& stationNo, RainfallStation& station);
 
+// Op 1 of LoadSaveRainfallStation that answers whether it stored: true when the station is in
+// the file (stationNo and the station's 観測ID then hold its key); false after the failure box,
+// with the station and stationNo as they were.
+bool SaveRainfallStation(int32_t& stationNo, RainfallStation& station);
+
 // Fills stations with every station in ascending 観測ID (entries 1 to n) and answers n; an
 // empty list and 0 without a file or without stations. mode is not read.
 int32_t ListRainfallStations(EntryList<RainfallHead>& stations, int32_t mode = 0);

@@ -13,8 +13,9 @@ struct FileDialogRequest {
     QString title;
     QString filter;      // "歪み観測ファイル(*.DKR)|*.DKR|すべてのﾌｧｲﾙ (*.*)|*.*"
     QString presetName;  // a file name, or a folder followed by a wildcard pattern
-    bool save = false;           // a save dialog (never asks before overwriting: the caller decides)
+    bool save = false;           // a save dialog
     bool fileMustExist = false;  // an open dialog that accepts only existing files
+    bool confirmOverwrite = false;  // a save dialog that asks before an existing file is chosen
 };
 
 // Answers the chosen name, or an empty text when the user cancelled.

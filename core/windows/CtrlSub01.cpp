@@ -219,8 +219,23 @@ void ShowPatternImage(QLabel* image, int32_t n)
     image->setPixmap(imlLineType().picture(n + 1));
 }
 
+namespace {
+ColorPickerRunner& installedColorPicker()
+{
+    static ColorPickerRunner runner;
+    return runner;
+}
+} // namespace
+
+void SetColorPickerRunner(ColorPickerRunner runner)
+{
+    installedColorPicker() = std::move(runner);
+}
+
 int32_t PickColor(int32_t color, float left, float top)
 {
+    if (const ColorPickerRunner& runner = installedColorPicker())
+        return runner(color, left, top);
     QColorDialog dialog(ColorFromRgb(color));
     dialog.setWindowTitle(QStringLiteral("色の設定"));
     dialog.move(TwipsToPixelsX(left), TwipsToPixelsY(top));

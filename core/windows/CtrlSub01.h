@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class DatePicker;
 class FlexGrid;
@@ -53,6 +54,9 @@ void ShowPatternImage(QLabel* image, int32_t n);
 // The colour dialog at the given screen place (twips), starting from the colour; answers the
 // chosen colour, or the given one when the user cancels.
 int32_t PickColor(int32_t color, float left, float top);
+// Replaces the colour dialog (tests answer it by script); an empty runner brings the dialog back.
+using ColorPickerRunner = std::function<int32_t(int32_t color, float left, float top)>;
+void SetColorPickerRunner(ColorPickerRunner runner);
 
 // Mode 1: target's FormatString and Text from the source; other modes: source's Text from the
 // target. A property a control lacks is skipped.

@@ -343,6 +343,8 @@ void FlexGrid::updateMouseCell(const QPoint& pos)
 
 bool FlexGrid::viewportEvent(QEvent* event)
 {
+    if (handleRowDrag(event))
+        return true;
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonDblClick:
@@ -589,9 +591,14 @@ void FlexGrid::sortByColumn(int c, Qt::SortOrder order)
 {
     if (c < 0 || c >= cols())
         return;
+    emit beforeSort(c);
     for (int r = 1; r < rows(); ++r)
         cellItem(r, c, true);
+    m_syncing = true;
     sortItems(c, order);
+    if (m_row >= 1 && m_row < rows())
+        setCurrentCell(m_row - 1, m_col); // the view's cursor went with its item; keep the row
+    m_syncing = false;
     m_lastSortCol = c;
     m_lastOrder = order;
     horizontalHeader()->setSortIndicatorShown(true);

@@ -102,7 +102,18 @@ public:
 
     // A click on a column title sorts the data rows by that column (numbers as numbers).
     void setSortOnHeaderClick(bool on) { m_sortOnHeaderClick = on; }
+    // Sorts the data rows; beforeSort comes first, afterSort last. The cursor keeps its row
+    // number, so it then stands on whatever row the sort put there.
     void sortByColumn(int col, Qt::SortOrder order);
+
+    // With row dragging on, a data row pressed and dragged with the left button moves, with all
+    // its cells, to the data row it is dropped on (over the title row: row 1; below the last
+    // row: the last). A drop outside the cells moves nothing. The title row never moves.
+    void setRowDragging(bool on) { m_rowDragging = on; }
+    bool rowDragging() const { return m_rowDragging; }
+    // Moves data row from to the place of data row to (both 1 to rows() - 1); the rows between
+    // close up. The moved row becomes current; rowMoved follows. Other arguments do nothing.
+    void moveRow(int from, int to);
 
     void setRedraw(bool on) { setUpdatesEnabled(on); }
 
@@ -116,7 +127,11 @@ signals:
     void editorEnterPressed(int row, int col);
     // A key reached the grid (not an open editor); set *handled to skip the grid's own handling.
     void keyDown(int key, Qt::KeyboardModifiers modifiers, bool* handled);
+    // A sort of the data rows by col is about to begin; the cursor is still where it was.
+    void beforeSort(int col);
     void afterSort(int col);
+    // A data row was moved from one place to another (row numbers as moveRow takes them).
+    void rowMoved(int from, int to);
     // A mouse button went down over the cells (x, y: twips in this widget's coordinates),
     // before the grid moves its cursor.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
@@ -128,6 +143,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void commitData(QWidget* editor) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class FlexGridDelegate;
@@ -137,6 +153,8 @@ private:
     void syncFromView(int tableRow, int tableCol);
     void updateMouseCell(const QPoint& viewportPos);
     QRect cellRectInWidget(int row, int col) const;
+    bool handleRowDrag(QEvent* event);
+    int dropRowAt(const QPoint& viewportPos) const;
 
     int m_row = 0;
     int m_col = 0;
@@ -148,6 +166,11 @@ private:
     bool m_sortOnHeaderClick = false;
     bool m_rangeSelection = false;
     bool m_syncing = false;
+    bool m_rowDragging = false;
+    int m_dragFrom = 0;     // data row pressed while row dragging is on; 0 for none
+    bool m_dragActive = false;
+    int m_dropRow = 0;      // where the dragged row would land now
+    QPoint m_pressPos;
     Qt::SortOrder m_lastOrder = Qt::DescendingOrder;
     int m_lastSortCol = -1;
     QList<Qt::Alignment> m_colAlignment;

@@ -1,6 +1,6 @@
 #pragma once
 // A private world for start-up tests: a temporary program folder holding copies of the built
-// templates, samples and help, a home whose Documents is the personal folder, a settings store
+// templates, samples, report forms and help, a home whose Documents is the personal folder, a settings store
 // and a runtime folder for the instance lock. The environment is restored afterwards.
 
 #include "DataBase01.h"
@@ -29,6 +29,9 @@ public:
             const QString file = QString::fromLatin1(name);
             QVERIFY2(QFile::copy(built + u'/' + file, programFolder() + u'/' + file), name);
         }
+        // The report forms, so that print jobs open their paper.
+        for (const QString& form : QDir(built).entryList({QStringLiteral("*.crf")}, QDir::Files))
+            QVERIFY2(QFile::copy(built + u'/' + form, programFolder() + u'/' + form), qPrintable(form));
         resetProgramState();
     }
     ~ProgramFolderFixture() {

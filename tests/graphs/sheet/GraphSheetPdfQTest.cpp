@@ -20,6 +20,7 @@
 #include "RecordingUi.h"
 #include "ReportTestSupport.h"
 #include "SurveyDataAccess.h"
+#include "ThreeChartSheet.h"
 #include "WaitMessage.h"
 #include "frmMain.h"
 #include "frmMessage.h"
@@ -68,57 +69,6 @@ QList<Word> find(const QList<Word>& words, const QString& text) {
     return found;
 }
 
-GraphChartRecord chart(int32_t kind, double x, double y, double w, double h, const QString& title) {
-    GraphChartRecord c;
-    c.GraphType = kind;
-    c.OffsetX = x;
-    c.OffsetY = y;
-    c.SizeX = w;
-    c.SizeY = h;
-    c.FrameFlag = true;
-    c.TitleFlag = true;
-    c.Title = title;
-    c.TitleSize = 4;
-    c.DateType = 1;
-    return c;
-}
-
-SeriesStyle line(int32_t color, int32_t type = 1) { return SeriesStyle{true, type, 1, color, QString(), 0, color}; }
-
-// An A3 landscape sheet over April 2008 to January 2009: the rainfall at the bottom left, the
-// water level above it and the profiles on the right.
-GraphSheetRecord a3Sheet() {
-    GraphSheetRecord sheet;
-    sheet.Title = QStringLiteral("A3 試験図面");
-    sheet.SheetType = 1;
-    sheet.開始日時 = DateSerial(2008, 4, 1);
-    sheet.終了日時 = DateSerial(2009, 1, 31);
-
-    GraphChartRecord rain = chart(2, 30, 20, 180, 120, QStringLiteral("日雨量"));
-    rain.AxisY = AxisSetting{0, 100, 20, 2, 0, 0, 0};
-    rain.Series[1].LineColor = 0xFF0000;
-    rain.Series[2] = line(0x008000, 2);
-    rain.Series[3] = line(0x0000FF);
-    rain.累積雨量軸 = 4;  // factor 20: the scale reaches 2000 mm
-    rain.逓減係数 = 0.8;
-    rain.影響日数 = 7;
-    sheet.Charts.Append(rain);
-
-    GraphChartRecord water = chart(1, 30, 160, 180, 110, QStringLiteral("孔内水位"));
-    water.AxisY = AxisSetting{0, 6, 1, 0, 0, 0, 0};
-    water.Series[1] = SeriesStyle{true, 1, 1, 0xFF0000, QStringLiteral("●"), 2, 0xFF0000};
-    sheet.Charts.Append(water);
-
-    GraphChartRecord profile = chart(3, 240, 20, 160, 250, QStringLiteral("累計変動図"));
-    profile.AxisY = AxisSetting{0, 25, 5, 0, 0, 0, 0};
-    profile.AxisX = AxisSetting{0, 20, 10, 0, 8, 0, 0};
-    profile.Series[1] = line(0x0000FF);
-    profile.Series[2] = line(0xFF0000);
-    profile.ZeroLine = true;
-    sheet.Charts.Append(profile);
-    return sheet;
-}
-
 }  // namespace
 
 class GraphSheetPdfTest : public QObject {
@@ -154,8 +104,6 @@ class GraphSheetPdfTest : public QObject {
 private slots:
     void initTestCase() {
         world = std::make_unique<ProgramFolderFixture>();
-        for (const QString& form : QDir(ShippedFormsFolder()).entryList({QStringLiteral("*.crf")}, QDir::Files))
-            QVERIFY(QFile::copy(ShippedFormsFolder() + u'/' + form, world->programFolder() + u'/' + form));
         RecordingUi quiet;
         QVERIFY(InitializeApplication(world->programFolder()));
         message = std::make_unique<frmMessage>();
@@ -171,7 +119,8 @@ private slots:
         QCOMPARE(CurrentSurvey.MeasurementList.UpperBound(), 10);
         PlannerSheets = CurrentSurvey.SheetList;
         PlannerKind = InclinometerKind;
-        const int16_t sheetNo = int16_t(PlannerSheets.Append(a3Sheet()));
+        const int16_t sheetNo =
+            int16_t(PlannerSheets.Append(ThreeChartA3Sheet(DateSerial(2008, 4, 1), DateSerial(2009, 1, 31))));
         const EntryList<GraphSheetRecord> before = PlannerSheets;
 
         RecordingOpener opener;

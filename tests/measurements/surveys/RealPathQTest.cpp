@@ -1,0 +1,123 @@
+// The survey work flow through the program's own path: the main window on a copy of the
+// samples, its instrument buttons opening the real site lists, the survey window and the header
+// dialog opened from them, and the data file read back afterwards.
+
+#include "SurveyWorld.h"
+
+#include "FlexGrid.h"
+#include "ModifierButton.h"
+#include "frmMain.h"
+#include "frm傾斜Detail.h"
+#include "frm傾斜Input.h"
+#include "frm傾斜List.h"
+#include "frm歪List.h"
+#include "ui_frmMain.h"
+#include "ui_frm傾斜Detail.h"
+#include "ui_frm傾斜Input.h"
+#include "ui_frm傾斜List.h"
+#include "ui_frm歪List.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+class RealPathQTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SurveyWorld> world;
+    std::unique_ptr<frmMain> main;
+
+private slots:
+    void init() {
+        world = std::make_unique<SurveyWorld>();
+        QVERIFY(world->started);
+        main = std::make_unique<frmMain>();
+        main->RefreshMainWindow();
+    }
+    void cleanup() {
+        main.reset();
+        world.reset();
+    }
+
+    void aNewInclinometerSurveyIsStoredWithItsNamesAndStation() {
+        const QStringList before = SurveyWorld::storedHeads(InclinometerKind);
+        QCOMPARE(before.size(), 1);
+        ScriptedChildren script;
+        RecordingUi ui;
+        script
+            .then([](QDialog* child) {
+                auto* list = as<frm傾斜List>(child);
+                QVERIFY(list);
+                QCOMPARE(list->ui().grid観測地域->rows(), 2);
+                list->ui().mnuNewPoint->trigger();
+            })
+            .then([](QDialog* child) {
+                auto* window = as<frm傾斜Input>(child);
+                QVERIFY(window);
+                QCOMPARE(window->ui().cmdOK->text(), QStringLiteral("登録"));
+                window->ui().txt調査名称->setText(QStringLiteral("白石地区"));
+                window->ui().txt測点名->setText(QStringLiteral("BV-9"));
+                window->ui().cmdDetail->click();
+                window->ui().cmdOK->click();
+            })
+            .then([](QDialog* child) {
+                auto* dialog = as<frm傾斜Detail>(child);
+                QVERIFY(dialog);
+                QCOMPARE(dialog->ui().txt調査名称->text(), QStringLiteral("白石地区"));
+                QCOMPARE(dialog->ui().cbo雨量観測所->count(), 2);
+                dialog->ui().cbo雨量観測所->setCurrentIndex(1);
+                dialog->ui().txt担当者->setText(QStringLiteral("佐藤"));
+                dialog->ui().cmdOK->click();
+            });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened, (QStringList{QStringLiteral("frm傾斜List"), QStringLiteral("frm傾斜Input"),
+                                             QStringLiteral("frm傾斜Detail")}));
+        QCOMPARE(script.owners[0], main.get());
+        QCOMPARE(ui.boxes.size(), 0);
+
+        const QStringList after = SurveyWorld::storedHeads(InclinometerKind);
+        QCOMPARE(after.size(), 2);
+        QVERIFY(after[1].endsWith(QStringLiteral(":白石地区/BV-9")));
+        const int32_t id = after[1].section(u':', 0, 0).toInt();
+        const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, id);
+        QCOMPARE(stored.Detail.雨量観測所№, 2);
+        QCOMPARE(stored.Detail.担当者, QStringLiteral("佐藤"));
+        QCOMPARE(stored.MeasurementList.UpperBound(), 0);
+        QCOMPARE(CurrentSurveyId, id);
+    }
+
+    void aStrainSurveyIsCopiedAndTheCopyDeleted() {
+        const QStringList before = SurveyWorld::storedHeads(StrainGaugeKind);
+        QCOMPARE(before.size(), 1);
+        const int32_t sourceId = before[0].section(u':', 0, 0).toInt();
+        const SurveyRecord source = SurveyWorld::storedSurvey(StrainGaugeKind, sourceId);
+        ScriptedChildren script;
+        RecordingUi ui;
+        ui.answers = {vbOK, vbYes};
+        int32_t copyId = 0;
+        script.then([&](QDialog* child) {
+            auto* list = as<frm歪List>(child);
+            QVERIFY(list);
+            list->ui().grid観測地域->setRow(1);
+            list->ui().mnuCopyData->trigger();
+            copyId = CurrentSurveyId;
+            const SurveyRecord copy = SurveyWorld::storedSurvey(StrainGaugeKind, copyId);
+            QCOMPARE(copy.Head.調査名称, source.Head.調査名称);
+            QCOMPARE(copy.Head.測点名, source.Head.測点名);
+            QCOMPARE(copy.MeasurementList.UpperBound(), source.MeasurementList.UpperBound());
+            QCOMPARE(list->ui().grid観測地域->rows(), 3);
+            QCOMPARE(list->ui().grid観測地域->row(), 2);
+            list->ui().mnuDelData->trigger();
+            QCOMPARE(list->ui().grid観測地域->rows(), 2);
+            list->ui().cmdCancel->click();
+        });
+        main->ui().cmdMenu_2->click();
+        QVERIFY(copyId > sourceId);
+        QCOMPARE(ui.texts(), (QStringList{QStringLiteral("データを削除しますか？"), QStringLiteral("データを削除しますか。")}));
+        QCOMPARE(SurveyWorld::storedHeads(StrainGaugeKind), before);
+        QCOMPARE(SurveyWorld::storedSurvey(StrainGaugeKind, sourceId).MeasurementList, source.MeasurementList);
+        QCOMPARE(CurrentSurveyId, 0);
+    }
+};
+
+QTEST_MAIN(RealPathQTest)
+#include "RealPathQTest.moc"

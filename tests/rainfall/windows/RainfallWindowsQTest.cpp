@@ -1,0 +1,726 @@
+// The rainfall windows driven from the main window on a private copy of the samples: the
+// station list, the daily entry with its date picker and editor, the header dialog, the annual
+// table and the print dialog; the rainfall file is read back after each store.
+
+#include "Connection.h"
+#include "DataBase01.h"
+#include "DataBaseAccessRainfall.h"
+#include "DatabasePasswords.h"
+#include "DataHorizon.h"
+#include "FlexGrid.h"
+#include "Initialize01.h"
+#include "ModalChild.h"
+#include "Permeate.h"
+#include "PrintJobControl.h"
+#include "ProgramFolderFixture.h"
+#include "ProgramFolders.h"
+#include "ProgramSettings.h"
+#include "RainfallDayGrid.h"
+#include "RainfallWindows.h"
+#include "RecordingReportControl.h"
+#include "RecordingUi.h"
+#include "ReportControl.h"
+#include "StringSub01.h"
+#include "ValueMarkers.h"
+#include "WaitMessage.h"
+#include "WorkWindows.h"
+#include "frmMain.h"
+#include "frmMessage.h"
+#include "frm雨量Detail.h"
+#include "frm雨量Input.h"
+#include "frm雨量InputList.h"
+#include "frm雨量Print.h"
+#include "ui_frm雨量Detail.h"
+#include "ui_frm雨量Input.h"
+#include "ui_frm雨量InputList.h"
+#include "ui_frm雨量Print.h"
+
+#include <QCryptographicHash>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <functional>
+
+// Stands in for a window's translucency control: the members dimming uses, recorded.
+class VeilRecorder : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString OSPlatform MEMBER osPlatform)
+    Q_PROPERTY(QString OSVersion MEMBER osVersion)
+    Q_PROPERTY(int OpaqueRate MEMBER opaqueRate)
+    Q_PROPERTY(int VeilMethod MEMBER veilMethod)
+public:
+    // Replaces the window's own control.
+    explicit VeilRecorder(QWidget* window) : QObject(window) {
+        delete FindPermeate(window);
+        setObjectName(PermeateName);
+    }
+    Q_INVOKABLE int MakeVeil() {
+        calls << QStringLiteral("MakeVeil");
+        return 0;
+    }
+    Q_INVOKABLE int BurstVeil() {
+        calls << QStringLiteral("BurstVeil");
+        return 0;
+    }
+    QString osPlatform = QStringLiteral("Windows NT");
+    QString osVersion = QStringLiteral("5.1");
+    int opaqueRate = 100;
+    int veilMethod = 0;
+    QStringList calls;
+};
+
+namespace {
+
+using Script = std::function<void(QDialog*)>;
+
+RainfallStation storedStation(int32_t key) {
+    CloseAllDatabases();
+    RainfallStation station;
+    int32_t no = key;
+    LoadSaveRainfallStation(LoadStationOp, no, station);
+    CloseAllDatabases();
+    return station;
+}
+
+void shot(QWidget* w, const char* name) {
+    const QString folder = qEnvironmentVariable("KES_SHOT_DIR");
+    if (folder.isEmpty()) return;
+    QCoreApplication::processEvents();
+    w->grab().save(folder + u'/' + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+QPoint cellCentre(const FlexGrid* grid, int row, int col) {
+    return grid->visualRect(grid->model()->index(row - 1, col)).center();
+}
+
+// Opens the cell's editor the way a user does: the grid takes the focus on that cell.
+void goToCell(FlexGrid* grid, int row, int col) {
+    grid->setFocus();
+    grid->setCurrent(row, col);
+}
+
+}  // namespace
+
+class RainfallWindowsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolderFixture> world;
+    std::unique_ptr<frmMain> main;
+    QHash<QString, Script> scripts;
+    QStringList unexpected;
+
+    // Runs the rainfall window from the main window's button; script acts in it while it is up.
+    void runRainfall(const std::function<void(frm雨量Input&, const Ui::frm雨量Input&)>& script) {
+        bool ran = false;
+        scripts[QStringLiteral("frm雨量Input")] = [&](QDialog* d) {
+            ran = true;
+            auto& w = dynamic_cast<frm雨量Input&>(*d);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            script(w, w.ui());
+        };
+        auto* button = main->findChild<QAbstractButton*>(QStringLiteral("cmdMenuRainfallInput"));
+        QVERIFY(button && button->isEnabled());
+        button->click();
+        QVERIFY(ran);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u',')));
+    }
+
+    // Enters station key from the list (selected, then "観測所データ入力(&I)").
+    static void enterStation(frm雨量Input& w, const Ui::frm雨量Input& u, int32_t key) {
+        FlexGrid* list = u.grid観測地域;
+        for (int r = 1; r < list->rows(); ++r)
+            if (list->textMatrix(r, 1) == QString::number(key)) list->setCurrent(r, 1);
+        u.mnuInputData->trigger();
+        QCOMPARE(w.mode(), 1);
+    }
+
+    // Types text into the own editor of a cell and presses Enter.
+    static void typeInto(FlexGrid* grid, int row, int col, const QString& text) {
+        goToCell(grid, row, col);
+        QTRY_VERIFY(grid->isEditing());
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QLineEdit*>(editor));
+        qobject_cast<QLineEdit*>(editor)->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+private slots:
+    void init() {
+        world = std::make_unique<ProgramFolderFixture>();
+        {
+            RecordingUi quiet;
+            QVERIFY(InitializeApplication(world->programFolder()));
+        }
+        QVERIFY(QFile::exists(world->programFolder() + QStringLiteral("/SheetA4T_01.crf")));
+        auto* message = new frmMessage();
+        message->Init();
+        WaitMessageWindow = message;
+        main = std::make_unique<frmMain>();
+        RegisterRainfallWindows();
+        main->RefreshMainWindow();
+        CurrentRainfallStationNo = 0;
+        scripts.clear();
+        unexpected.clear();
+        SetModalChildRunner([this](QWidget*, QDialog* child) {
+            const Script script = scripts.value(child->objectName());
+            if (!script) {
+                unexpected << child->objectName();
+                return;
+            }
+            script(child);
+        });
+    }
+    void cleanup() {
+        SetModalChildRunner(nullptr);
+        SetPrintJobControl(nullptr);
+        RunReportViewer = nullptr;
+        UnregisterWorkWindow(WorkWindow::RainfallInput);
+        main.reset();
+        delete dynamic_cast<frmMessage*>(WaitMessageWindow);
+        WaitMessageWindow = nullptr;
+        world.reset();
+    }
+
+    void theListShowsTheStationsAndItsHeaderOffersPrintingOnly() {
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            QCOMPARE(w.windowTitle(), QStringLiteral("雨量入力"));
+            QCOMPARE(w.mode(), 0);
+            const FlexGrid* list = u.grid観測地域;
+            QCOMPARE(list->rows(), 3);
+            const QStringList titles = {list->textMatrix(0, 0), list->textMatrix(0, 1), list->textMatrix(0, 2)};
+            QCOMPARE(titles, (QStringList{QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("観測地域")}));
+            QCOMPARE(list->textMatrix(2, 2), QStringLiteral("清水観測所"));
+            QVERIFY(u.mnuEdit->menuAction()->isVisible() && !u.mnuPrint->menuAction()->isVisible());
+            QVERIFY(!u.cmdListInput->isEnabled() && !u.cmdDetail->isEnabled() && u.cndPrint->isEnabled());
+            QVERIFY(!u.grid雨量->isVisible() && !u.txt観測地域->isVisible() && u.cmdClose->isVisible());
+            shot(&w, "input-list");
+            u.cmdClose->click();
+            QVERIFY(w.isHidden());
+            QCOMPARE(w.pbRetuen, 0);
+        });
+    }
+
+    void aNewStationWithTypedDaysIsStored() {
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            u.mnuNewPoint->trigger();
+            QCOMPARE(w.mode(), 1);
+            QCOMPARE(u.lblNo->text(), QStringLiteral("New"));
+            QVERIFY(u.txt観測地域->text().isEmpty());
+            FlexGrid* grid = u.grid雨量;
+            QCOMPARE(grid->rows(), 2);
+            QCOMPARE(grid->textMatrix(1, 0), QString());
+            QVERIFY(u.txt観測地域->hasFocus());
+            QVERIFY(u.mnuPrint->menuAction()->isVisible() && !u.mnuEdit->menuAction()->isVisible());
+            u.txt観測地域->insert(QStringLiteral("新潟観測所"));  // typed (the test keyboard knows ASCII only)
+
+            grid->setFocus();
+            QTRY_VERIFY(u.dtPick->isVisible());
+            u.dtPick->setDate(QDate(2008, 5, 1));
+            QCOMPARE(grid->textMatrix(1, 0), QStringLiteral("2008/05/01"));
+            QTest::keyClick(u.dtPick, Qt::Key_Return);
+            QVERIFY(u.dtPick->isHidden());
+            QCOMPARE(grid->col(), 1);
+            QTRY_VERIFY(grid->isEditing());
+            QWidget* editor = QApplication::focusWidget();
+            QTest::keyClicks(editor, QStringLiteral("5"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCOMPARE(grid->rows(), 3);
+            QCOMPARE(grid->row(), 2);
+            QCOMPARE(grid->col(), 0);
+            QCOMPARE(grid->textMatrix(1, 1), QStringLiteral("5"));
+            QCOMPARE(grid->textMatrix(2, 0), QStringLiteral("2008/05/02"));
+            QTRY_VERIFY(u.dtPick->isVisible());
+            QCOMPARE(u.dtPick->date(), QDate(2008, 5, 2));
+            shot(&w, "input-entry-new");
+
+            u.cmdOK->click();
+            QCOMPARE(w.mode(), 0);
+            QCOMPARE(u.grid観測地域->rows(), 4);
+            QCOMPARE(CurrentRainfallStationNo, 3);
+            QCOMPARE(u.grid観測地域->row(), 3);
+            u.cmdClose->click();
+        });
+        const RainfallStation stored = storedStation(3);
+        QCOMPARE(stored.Head.観測場所名, QStringLiteral("新潟観測所"));
+        QCOMPARE(stored.Rows.UpperBound(), 1);
+        QCOMPARE(stored.Rows[1].観測日時, Runtime::DateSerial(2008, 5, 1));
+        QCOMPARE(stored.Rows[1].雨量, 5.0);
+    }
+
+    void theDatePickerKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("changeDate");
+        QTest::addColumn<bool>("keepsChange");
+        QTest::addColumn<int>("rowAfter");
+        QTest::addColumn<int>("colAfter");
+        QTest::newRow("Esc puts the former text back") << int(Qt::Key_Escape) << 3 << true << false << 3 << 0;
+        QTest::newRow("Enter writes the date and moves right") << int(Qt::Key_Return) << 3 << true << true << 3 << 1;
+        QTest::newRow("Up keeps the change and moves up") << int(Qt::Key_Up) << 3 << true << true << 2 << 0;
+        QTest::newRow("Down moves down") << int(Qt::Key_Down) << 3 << false << false << 4 << 0;
+        QTest::newRow("Up on the first row stays") << int(Qt::Key_Up) << 1 << false << false << 1 << 0;
+    }
+    void theDatePickerKeys() {
+        QFETCH(int, key);
+        QFETCH(int, row);
+        QFETCH(bool, changeDate);
+        QFETCH(bool, keepsChange);
+        QFETCH(int, rowAfter);
+        QFETCH(int, colAfter);
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            FlexGrid* grid = u.grid雨量;
+            const QString before = grid->textMatrix(row, 0);
+            goToCell(grid, row, 0);
+            QTRY_VERIFY(u.dtPick->isVisible());
+            QCOMPARE(u.dtPick->date(), QDate::fromString(before, QStringLiteral("yyyy/MM/dd")));
+            const QDate changed = u.dtPick->date().addDays(3);
+            if (changeDate) {
+                u.dtPick->setDate(changed);
+                QCOMPARE(grid->textMatrix(row, 0), changed.toString(QStringLiteral("yyyy/MM/dd")));
+            }
+            QTest::keyClick(u.dtPick, Qt::Key(key));
+            QVERIFY(u.dtPick->isHidden());
+            QCOMPARE(grid->textMatrix(row, 0), keepsChange ? changed.toString(QStringLiteral("yyyy/MM/dd")) : before);
+            QCOMPARE(grid->row(), rowAfter);
+            QCOMPARE(grid->col(), colAfter);
+            u.cmdCancel->click();
+            u.cmdClose->click();
+        });
+    }
+
+    void aClickInTheRemarksColumnGoesBackToTheRainfall() {
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            FlexGrid* grid = u.grid雨量;
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, 3, 2));
+            QCOMPARE(grid->row(), 3);
+            QCOMPARE(grid->col(), 1);
+            QTRY_VERIFY(grid->isEditing());
+            shot(&w, "input-entry");
+            u.cmdCancel->click();
+            u.cmdClose->click();
+        });
+    }
+
+    void sortingByPlaceRenumbersAndKeepsTheSelection() {
+        runRainfall([&](frm雨量Input&, const Ui::frm雨量Input& u) {
+            FlexGrid* list = u.grid観測地域;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cellCentre(list, 1, 2));
+            QCOMPARE(CurrentRainfallStationNo, 1);
+            QHeaderView* header = list->horizontalHeader();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(2) + 10, header->height() / 2));
+            QCOMPARE(list->textMatrix(1, 2), QStringLiteral("清水観測所"));
+            QCOMPARE(list->textMatrix(1, 0), QStringLiteral("1"));
+            QCOMPARE(list->textMatrix(2, 0), QStringLiteral("2"));
+            QCOMPARE(list->textMatrix(2, 1), QStringLiteral("1"));
+            QCOMPARE(list->row(), 2);
+            QCOMPARE(CurrentRainfallStationNo, 1);
+            u.cmdClose->click();
+        });
+    }
+
+    void aRowDraggedToAnotherPlaceIsRenumbered() {
+        runRainfall([&](frm雨量Input&, const Ui::frm雨量Input& u) {
+            FlexGrid* list = u.grid観測地域;
+            QWidget* viewport = list->viewport();
+            const QPoint start = cellCentre(list, 2, 2);
+            const QPoint drop = cellCentre(list, 1, 2);
+            QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+            QTest::mouseMove(viewport, start - QPoint(0, 12));
+            QTest::mouseMove(viewport, drop);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, drop);
+            const QStringList order = {list->textMatrix(1, 0) + list->textMatrix(1, 1) + list->textMatrix(1, 2),
+                                       list->textMatrix(2, 0) + list->textMatrix(2, 1) + list->textMatrix(2, 2)};
+            QCOMPARE(order, (QStringList{QStringLiteral("12清水観測所"), QStringLiteral("21赤谷観測所")}));
+            QCOMPARE(list->row(), 1);
+            QCOMPARE(CurrentRainfallStationNo, 2);
+            u.cmdClose->click();
+        });
+        // Display numbers are not stored: the list comes back in key order.
+        runRainfall([&](frm雨量Input&, const Ui::frm雨量Input& u) {
+            QCOMPARE(u.grid観測地域->textMatrix(1, 2), QStringLiteral("赤谷観測所"));
+            u.cmdClose->click();
+        });
+        QCOMPARE(storedStation(2).Head.ViewNo, int16_t(2));
+    }
+
+    void deletingAsksTwice_data() {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("Cancel at the first question") << QList<int>{vbCancel} << 1 << false;
+        QTest::newRow("No at the final question") << QList<int>{vbOK, vbNo} << 2 << false;
+        QTest::newRow("OK and Yes") << QList<int>{vbOK, vbYes} << 2 << true;
+    }
+    void deletingAsksTwice() {
+        QFETCH(QList<int>, answers);
+        QFETCH(int, boxes);
+        QFETCH(bool, deleted);
+        RecordingUi ui;
+        ui.answers = answers;
+        runRainfall([&](frm雨量Input&, const Ui::frm雨量Input& u) {
+            u.grid観測地域->setCurrent(2, 1);
+            u.mnuDelData->trigger();
+            QCOMPARE(u.grid観測地域->rows(), deleted ? 2 : 3);
+            // After the first question is answered OK, no station stays selected.
+            QCOMPARE(CurrentRainfallStationNo, answers[0] == vbOK ? 0 : 2);
+            QCOMPARE(u.grid観測地域->row(), answers[0] == vbOK ? 0 : 2);
+            u.cmdClose->click();
+        });
+        QCOMPARE(ui.boxes.size(), boxes);
+        QCOMPARE(ui.boxes[0].text, QStringLiteral("データを削除しますか？"));
+        QCOMPARE(ui.boxes[0].style, int(vbOKCancel));
+        QCOMPARE(ui.boxes[0].title, ApplicationTitle);
+        if (boxes == 2) {
+            QCOMPARE(ui.boxes[1].text, QStringLiteral("データを削除しますか。"));
+            QCOMPARE(ui.boxes[1].style, int(vbYesNo | vbQuestion));
+            QCOMPARE(ui.boxes[1].title, QStringLiteral("最終確認"));
+        }
+        QCOMPARE(storedStation(2).Head.観測ID, deleted ? 0 : 2);
+        QCOMPARE(storedStation(1).Head.観測ID, 1);
+    }
+
+    void cancelDiscardsTheEditsAndOkStoresThem() {
+        RecordingUi ui;
+        const RainfallStation before = storedStation(1);
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            typeInto(u.grid雨量, 1, 1, QStringLiteral("77.7"));
+            QCOMPARE(u.grid雨量->textMatrix(1, 1), QStringLiteral("77.7"));
+            u.cmdCancel->click();
+            QCOMPARE(w.mode(), 0);
+            enterStation(w, u, 1);
+            QCOMPARE(u.grid雨量->textMatrix(1, 1), DayTextsOfStation(before).value(0).rainfall);
+            typeInto(u.grid雨量, 1, 1, QStringLiteral("77.7"));
+            u.cmdOK->click();
+            QCOMPARE(w.mode(), 0);
+            QCOMPARE(u.grid観測地域->row(), 1);
+            u.cmdClose->click();
+        });
+        QVERIFY(ui.boxes.isEmpty());
+        const RainfallStation after = storedStation(1);
+        QCOMPARE(after.Rows.UpperBound(), before.Rows.UpperBound());
+        QCOMPARE(after.Rows[1].雨量, 77.7);
+        QCOMPARE(after.Rows[2], before.Rows[2]);
+    }
+
+    void theHeaderDialogAnswers_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("ＯＫ") << true;
+        QTest::newRow("キャンセル") << false;
+    }
+    void theHeaderDialogAnswers() {
+        QFETCH(bool, ok);
+        int dimDuring = 0;
+        scripts[QStringLiteral("frm雨量Detail")] = [&](QDialog* d) {
+            auto& dialog = dynamic_cast<frm雨量Detail&>(*d);
+            const Ui::frm雨量Detail& du = dialog.ui();
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("雨量詳細"));
+            QCOMPARE(du.lblNo->text(), QStringLiteral("1"));
+            QCOMPARE(du.txt観測地域->text(), QStringLiteral("赤谷観測所"));
+            QCOMPARE(du.txt観測所番号->text(), QStringLiteral("305011"));
+            QCOMPARE(du.txt水系->text(), QStringLiteral("信濃川"));
+            QCOMPARE(du.txt河川->text(), QStringLiteral("魚野川"));
+            dimDuring = d->parentWidget()->findChild<VeilRecorder*>()->opaqueRate;
+            dialog.show();
+            shot(&dialog, "detail");
+            du.txt観測地域->setText(QStringLiteral("赤谷第二観測所"));
+            du.txt観測所番号->setText(QStringLiteral("305099"));
+            du.txt水系->setText(QStringLiteral("阿賀野川"));
+            du.txt河川->setText(QStringLiteral("只見川"));
+            (ok ? du.cmdOK : du.cmdCancel)->click();
+            QVERIFY(dialog.isHidden());
+        };
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            auto* veil = new VeilRecorder(&w);
+            enterStation(w, u, 1);
+            u.cmdDetail->click();
+            QCOMPARE(veil->calls, (QStringList{QStringLiteral("MakeVeil"), QStringLiteral("BurstVeil")}));
+            QCOMPARE(u.txt観測地域->text(), ok ? QStringLiteral("赤谷第二観測所") : QStringLiteral("赤谷観測所"));
+            u.cmdOK->click();
+            u.cmdClose->click();
+        });
+        QCOMPARE(dimDuring, 40);
+        const RainfallHead head = storedStation(1).Head;
+        QCOMPARE(head.観測場所名, ok ? QStringLiteral("赤谷第二観測所") : QStringLiteral("赤谷観測所"));
+        QCOMPARE(head.観測所番号, ok ? QStringLiteral("305099") : QStringLiteral("305011"));
+        QCOMPARE(head.水系, ok ? QStringLiteral("阿賀野川") : QStringLiteral("信濃川"));
+        QCOMPARE(head.河川, ok ? QStringLiteral("只見川") : QStringLiteral("魚野川"));
+    }
+
+    void theAnnualTableTypesAndWritesBack_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("ＯＫ") << true;
+        QTest::newRow("キャンセル") << false;
+    }
+    void theAnnualTableTypesAndWritesBack() {
+        QFETCH(bool, ok);
+        const RainfallStation before = storedStation(1);
+        int rows2008 = 0;
+        for (const RainfallRow& r : before.Rows.Entries()) rows2008 += Runtime::SplitDate(r.観測日時).year == 2008;
+        QVERIFY(rows2008 > 0);
+        // Typed below: an empty day of January, and December 31 (a new day unless it rained).
+        const bool rainedOnDec31 = std::any_of(before.Rows.Entries().begin(), before.Rows.Entries().end(),
+                                               [](const RainfallRow& r) { return r.観測日時 == Runtime::DateSerial(2008, 12, 31); });
+        const int added2008 = rainedOnDec31 ? 1 : 2;
+        scripts[QStringLiteral("frm雨量InputList")] = [&](QDialog* d) {
+            auto& dialog = dynamic_cast<frm雨量InputList&>(*d);
+            const Ui::frm雨量InputList& du = dialog.ui();
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("雨量年表入力"));
+            QCOMPARE(du.lblNo->text(), QStringLiteral("1"));
+            QCOMPARE(du.lbl観測地域->text(), QStringLiteral("赤谷観測所"));
+            QCOMPARE(dialog.pbCurrentYear, LastDataYear);
+            QCOMPARE(dialog.pbModify, int16_t(0));
+            du.cbo年->setCurrentText(QStringLiteral("2008"));
+            QCOMPARE(dialog.pbCurrentYear, int16_t(2008));
+            FlexGrid* table = du.grid雨量年表;
+            QCOMPARE(table->rows(), 33);
+            QCOMPARE(table->cols(), 14);
+            QCOMPARE(table->textMatrix(0, 13), QStringLiteral("合計"));
+            // Totals keep every digit: a day or grand total of five whole digits fits its column,
+            // a month total of four its own.
+            const QFontMetrics metrics(table->font());
+            QVERIFY(metrics.horizontalAdvance(QStringLiteral("99999.9")) + 8 <= table->columnWidth(13));
+            QVERIFY(metrics.horizontalAdvance(QStringLiteral("9999.9")) + 8 <= table->columnWidth(1));
+            QCOMPARE(table->cellBackColor(30, 2), 12640511);
+            // An empty day of 2008 gets 12.5; its totals follow.
+            int day = 1, month = 1;
+            while (day < 28 && !table->textMatrix(day, month).trimmed().isEmpty()) ++day;
+            QVERIFY(table->textMatrix(day, month).trimmed().isEmpty());
+            const double monthBefore = table->textMatrix(32, month).toDouble();
+            typeInto(table, day, month, QStringLiteral("12.5"));
+            QCOMPARE(table->textMatrix(day, month), QStringLiteral("  12.5"));
+            QCOMPARE(table->textMatrix(32, month).toDouble(), monthBefore + 12.5);
+            QCOMPARE(dialog.pbModify, int16_t(-1));
+            // The cursor never rests in the totals.
+            goToCell(table, 32, 13);
+            QCOMPARE(table->row(), 31);
+            QCOMPARE(table->col(), 12);
+            // 3 typed there and left in the open editor goes with 2008 when the year changes,
+            // never into the year shown next.
+            QTRY_VERIFY(table->isEditing());
+            qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+            double dec31of2007 = MissingValue;
+            for (const RainfallRow& r : before.Rows.Entries())
+                if (r.観測日時 == Runtime::DateSerial(2007, 12, 31)) dec31of2007 = r.雨量;
+            du.cbo年->setCurrentText(QStringLiteral("2007"));
+            QCOMPARE(dialog.pbCurrentYear, int16_t(2007));
+            QCOMPARE(table->cellBackColor(29, 2), 12640511);
+            QCOMPARE(table->textMatrix(31, 12), IsMissing(dec31of2007) ? QString() : FormatFixedWidth(dec31of2007, QStringLiteral("###0.0")));
+            // Back in 2008 both typed values show again.
+            du.cbo年->setCurrentText(QStringLiteral("2008"));
+            QCOMPARE(table->textMatrix(day, month), QStringLiteral("  12.5"));
+            QCOMPARE(table->textMatrix(31, 12), QStringLiteral("   3.0"));
+            shot(&dialog, "year-table");
+            (ok ? du.cmdOK : du.cmdCancel)->click();
+            QCOMPARE(dialog.pbRetuen, ok ? 1 : 0);
+        };
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            FlexGrid* grid = u.grid雨量;
+            // A day typed without a date, and a remark on a day of 2008.
+            const int last = grid->rows() - 1;
+            grid->setTextMatrix(last, 0, QString());
+            grid->setTextMatrix(last, 1, QStringLiteral("4.0"));
+            int remarkRow = 1;
+            while (!grid->textMatrix(remarkRow, 0).startsWith(QStringLiteral("2008"))) ++remarkRow;
+            grid->setTextMatrix(remarkRow, 2, QStringLiteral("点検"));
+            const QList<RainfallDayText> shown = ReadDayTexts(*grid);
+            u.cmdListInput->click();
+            if (!ok) {
+                QCOMPARE(ReadDayTexts(*grid), shown);
+                u.cmdCancel->click();
+                u.cmdClose->click();
+                return;
+            }
+            const QList<RainfallDayText> back = ReadDayTexts(*grid);
+            // Other years first (2006, 2007, the dateless day, 2009), then 2008 with the new day.
+            QCOMPARE(back.size(), before.Rows.UpperBound() + 1 + added2008 + 1);
+            QCOMPARE(back.last(), RainfallDayText{});
+            const auto dayless = std::find_if(back.begin(), back.end(), [](const RainfallDayText& t) {
+                return t.date == QStringLiteral("1899/12/30");
+            });
+            QVERIFY(dayless != back.end());
+            QCOMPARE(dayless->rainfall, QStringLiteral("   4.0"));
+            QStringList years;
+            for (const RainfallDayText& t : back.mid(0, back.size() - 1)) years << t.date.left(4);
+            const qsizetype first2008 = years.indexOf(QStringLiteral("2008"));
+            QCOMPARE(years.count(QStringLiteral("2008")), rows2008 + added2008);
+            QCOMPARE(years.lastIndexOf(QStringLiteral("2008")) - first2008, rows2008 + added2008 - 1);  // one block
+            QCOMPARE(first2008, years.size() - rows2008 - added2008);  // at the end
+            QVERIFY(std::any_of(back.begin(), back.end(),
+                                [](const RainfallDayText& t) { return t.remark == QStringLiteral("点検"); }));
+            QCOMPARE(grid->row(), grid->rows() - 1);
+            QCOMPARE(grid->col(), 0);
+            u.cmdOK->click();
+            u.cmdClose->click();
+        });
+        const RainfallStation after = storedStation(1);
+        QCOMPARE(after.Rows.UpperBound(), before.Rows.UpperBound() + (ok ? added2008 : 0));
+        for (const RainfallRow& r : after.Rows.Entries()) QVERIFY(r.観測日時 > 1);
+    }
+
+    void aStoreThatFailsKeepsTheEntryOnTheScreen() {
+        RecordingUi ui;
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            typeInto(u.grid雨量, 2, 1, QStringLiteral("33.3"));
+            const QList<RainfallDayText> typed = ReadDayTexts(*u.grid雨量);
+            CloseAllDatabases();
+            kdb::Connection c;
+            QVERIFY(c.Open(RainfallFilePath, DefaultDatabasePwd) == kdb::OpenResult::Ok);
+            QVERIFY(c.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"雨量Data\" "
+                                             "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+            c.Close();
+            u.cmdOK->click();
+            QCOMPARE(w.mode(), 1);
+            QCOMPARE(ReadDayTexts(*u.grid雨量), typed);
+            u.cndPrint->click();  // the store before printing fails too: no print dialog
+            QCOMPARE(w.mode(), 1);
+            u.cmdCancel->click();
+            u.cmdClose->click();
+        });
+        QCOMPARE(ui.texts(), (QStringList{QStringLiteral("雨量データを保存できませんでした。"),
+                                         QStringLiteral("雨量データを保存できませんでした。")}));
+        QVERIFY(storedStation(1).Rows[2].雨量 != 33.3);
+    }
+
+    void printingFromTheListPrintsTheSelectedStationAsStored() {
+        RecordingReportControl control;
+        SetPrintJobControl(&control);
+        const RainfallStation stationB = storedStation(2);
+        QStringList printed;
+        scripts[QStringLiteral("frm雨量Print")] = [&](QDialog* d) {
+            auto& dialog = dynamic_cast<frm雨量Print&>(*d);
+            const Ui::frm雨量Print& du = dialog.ui();
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("雨量印刷"));
+            QCOMPARE(du.lblNo->text(), QStringLiteral("2"));
+            QCOMPARE(du.lbl観測地域->text(), QStringLiteral("清水観測所"));
+            QCOMPARE(du.cbo年->currentText(), QString::number(LastDataYear));
+            du.cbo年->setCurrentText(QStringLiteral("2008"));
+            dialog.show();
+            shot(&dialog, "print");
+            du.cmdPrint->click();
+            printed = control.log->only({QStringLiteral("textBox")});
+            du.cmdCancel->click();
+            QVERIFY(dialog.isHidden());
+        };
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            typeInto(u.grid雨量, 1, 1, QStringLiteral("66.6"));
+            u.cmdOK->click();
+            u.grid観測地域->setCurrent(2, 1);
+            u.cndPrint->click();
+            QCOMPARE(w.mode(), 0);
+            u.cmdClose->click();
+        });
+        QCOMPARE(storedStation(2), stationB);
+        QCOMPARE(storedStation(1).Rows[1].雨量, 66.6);
+        QVERIFY(printed.size() > 5);
+        QVERIFY(printed[0].endsWith(QStringLiteral(",305014)")));
+        QVERIFY(printed[3].endsWith(QStringLiteral(",清水観測所)")));
+        QVERIFY(printed[4].endsWith(QStringLiteral(",2008年)")));
+        // The first number is B's first rain day of 2008.
+        const auto first = std::find_if(stationB.Rows.Entries().begin(), stationB.Rows.Entries().end(),
+                                        [](const RainfallRow& r) { return Runtime::SplitDate(r.観測日時).year == 2008; });
+        QVERIFY(printed[5].endsWith(u',' + QString::number(first->雨量, 'f', 1) + u')'));
+    }
+
+    void thePrintDialogStaysOpenAfterAFailure() {
+        RecordingReportControl control;
+        SetPrintJobControl(&control);
+        RecordingUi ui;
+        scripts[QStringLiteral("frm雨量Print")] = [&](QDialog* d) {
+            auto& dialog = dynamic_cast<frm雨量Print&>(*d);
+            dialog.show();
+            control.printers = 0;
+            dialog.ui().cmdPrint->click();
+            QVERIFY(dialog.isVisible());
+            control.printers = 1;
+            QVERIFY(QFile::remove(world->programFolder() + QStringLiteral("/SheetA4T_01.crf")));
+            dialog.ui().cmdPreview->click();
+            QVERIFY(dialog.isVisible());
+            QVERIFY(dialog.isEnabled());
+            dialog.ui().cmdCancel->click();
+        };
+        runRainfall([&](frm雨量Input&, const Ui::frm雨量Input& u) {
+            u.grid観測地域->setCurrent(1, 1);
+            u.cndPrint->click();
+            u.cmdClose->click();
+        });
+        QCOMPARE(ui.texts(), (QStringList{QStringLiteral("プリンタがインストールされていません "),
+                                         QStringLiteral("フォームファイルがありません！")}));
+    }
+
+    void aPreviewDimsAndDisablesTheDialogUntilTheViewerCloses() {
+        RecordingReportControl control;
+        SetPrintJobControl(&control);
+        QStringList callsDuring, callsAfter;
+        int rateDuring = 0;
+        bool enabledDuring = true, enabledAfter = false;
+        scripts[QStringLiteral("frm雨量Print")] = [&](QDialog* d) {
+            auto& dialog = dynamic_cast<frm雨量Print&>(*d);
+            dialog.show();
+            auto* veil = new VeilRecorder(&dialog);
+            RunReportViewer = [&](const QString&) {
+                enabledDuring = dialog.isEnabled();
+                callsDuring = veil->calls;
+                rateDuring = veil->opaqueRate;
+            };
+            dialog.ui().cmdPreview->click();
+            callsAfter = veil->calls;
+            enabledAfter = dialog.isEnabled();
+            dialog.ui().cmdCancel->click();
+        };
+        runRainfall([&](frm雨量Input&, const Ui::frm雨量Input& u) {
+            u.grid観測地域->setCurrent(2, 1);
+            u.cndPrint->click();
+            u.cmdClose->click();
+        });
+        QVERIFY(!enabledDuring);
+        QCOMPARE(callsDuring, QStringList{QStringLiteral("MakeVeil")});
+        QCOMPARE(rateDuring, 60);
+        QCOMPARE(callsAfter, (QStringList{QStringLiteral("MakeVeil"), QStringLiteral("BurstVeil")}));
+        QVERIFY(enabledAfter);
+    }
+
+    void aPreviewRunsOnTheMainWindowsReportControl() {
+        QStringList viewed;
+        RunReportViewer = [&](const QString& path) { viewed << path; };
+        scripts[QStringLiteral("frm雨量Print")] = [&](QDialog* d) {
+            auto& dialog = dynamic_cast<frm雨量Print&>(*d);
+            dialog.ui().cbo年->setCurrentText(QStringLiteral("2008"));
+            dialog.ui().cmdPreview->click();
+            dialog.ui().cmdCancel->click();
+        };
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            u.mnuNewPoint->trigger();
+            u.txt観測地域->insert(QStringLiteral("湯沢観測所"));  // typed (the test keyboard knows ASCII only)
+            u.grid雨量->setTextMatrix(1, 0, QStringLiteral("2008/07/10"));
+            typeInto(u.grid雨量, 1, 1, QStringLiteral("21.5"));
+            u.cmdOK->click();
+            QCOMPARE(w.mode(), 0);
+            QCOMPARE(u.grid観測地域->row(), 3);
+            u.cndPrint->click();
+            u.cmdClose->click();
+        });
+        QCOMPARE(viewed.size(), 1);
+        QVERIFY(viewed[0].endsWith(QStringLiteral("PrintTemp.Cid")));
+        QVERIFY(QFileInfo(viewed[0]).size() > 0);
+        const RainfallStation stored = storedStation(3);
+        QCOMPARE(stored.Head.観測場所名, QStringLiteral("湯沢観測所"));
+        QCOMPARE(stored.Rows.UpperBound(), 1);
+        QCOMPARE(stored.Rows[1].雨量, 21.5);
+    }
+};
+
+QTEST_MAIN(RainfallWindowsTest)
+#include "RainfallWindowsQTest.moc"
