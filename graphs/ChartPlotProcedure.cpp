@@ -5,6 +5,9 @@
 #include "PlotGraph01.h"
 #include "PlotGraph02.h"
 #include "PlotGraph03.h"
+#include "PlotGraph04.h"
+#include "PlotGraph05.h"
+#include "PlotGraph06.h"
 
 ChartPlotProcedure PlotProcedureOf(int32_t graphType) {
     switch (graphType) {
@@ -14,6 +17,12 @@ ChartPlotProcedure PlotProcedureOf(int32_t graphType) {
         return PlotRainfallChart;
     case 3:
         return PlotCumulativeProfileChart;
+    case 4:
+        return PlotDepthHistoryChart;
+    case 5:
+        return PlotDirectionByDepthChart;
+    case 6:
+        return PlotDirectionChart;
     default:
         return nullptr;
     }

@@ -6,7 +6,7 @@
 #include "KeyedStatusBar.h"
 #include "OpenSurveyState.h"
 #include "PatternFormatter.h"
-#include "SelectionCodes.h"
+#include "SheetSelection.h"
 #include "StringSub01.h"
 #include "frmDataLine.h"
 #include "ui_frmDataLine.h"
@@ -17,15 +17,6 @@ namespace {
 
 constexpr double ShownRow = 360;  // twips
 const QString ComponentNames[] = {QString(), QStringLiteral("Ｘ"), QStringLiteral("Ｙ"), QStringLiteral("合成")};
-
-// The sheet's flags of the measurements and depth rows it draws, from its selection strings.
-void decodeSelections(GraphSheetRecord& sheet, const SurveyRecord& survey)
-{
-    const int a = survey.MeasurementList.UpperBound();
-    const int b = a >= 1 ? survey.MeasurementList[1].Rows.UpperBound() : 0;
-    sheet.SelectedMeasurements = DecodeStoredSelection(sheet.描画測定日, a);
-    sheet.SelectedDepths = a >= 1 ? DecodeStoredSelection(sheet.描画深度, b) : std::vector<bool>(size_t(b) + 1, false);
-}
 
 bool flagAt(const std::vector<bool>& flags, int k)
 {
@@ -128,7 +119,7 @@ void BindSeriesStyles(int32_t mode, QWidget* source, frmDataLine* window, bool p
         sheet.DepthLines.Resize(D);
     if (!perDepth && sheet.MeasurementLines.UpperBound() < M)
         sheet.MeasurementLines.Resize(M);
-    decodeSelections(sheet, survey);
+    DecodeSheetSelection(sheet, survey.MeasurementList);
     const GraphChartRecord* chart = sheet.Charts.HasEntry(g) ? &sheet.Charts[g] : nullptr;
 
     for (int c = 1; c <= components; ++c)

@@ -18,6 +18,7 @@
 #include "WaitMessage.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QLineEdit>
 
 CalcPrintDialog::CalcPrintDialog(QWidget* parent, int32_t kind, const QString& formName)
@@ -121,6 +122,8 @@ void CalcPrintDialog::exportPdf()
     const QString target = RunFileDialog(this, request);
     if (target.isEmpty())
         return;
+    // Whatever an earlier run left there is never taken for this run's PDF.
+    QFile::remove(PrintTempPdfPath());
     bool failed = true;
     RunDimmedPreview(this, [this, &failed] { failed = runOutput(OutTypePdf); });
     // Only a finished run's PDF reaches the chosen file; a failed one leaves it as it was.

@@ -27,6 +27,8 @@ public:
     void MarkMeasurementItems(int16_t mode);
     // The measurements ticked in the list, 1-based, in list order.
     std::vector<int> TickedMeasurements() const;
+    // What a run of the output type prints: the job's fields, rows per page, form and drawer.
+    virtual CalcSheetRun describeRun(int32_t outType) const = 0;
 
 protected:
     // The shared controls of a dialog's form.
@@ -48,8 +50,6 @@ protected:
     // Restores the position, shows the survey name, fills and ticks the list, wires the buttons.
     void setUpCommon(const Controls& controls);
 
-    // The run of an output type: the job's fields, rows per page, form and page drawer.
-    virtual CalcSheetRun describeRun(int32_t outType) const = 0;
     // One output run with the wait message shown; true when it failed.
     bool runOutput(int32_t outType);
 

@@ -63,6 +63,7 @@ frmDataLine::frmDataLine(QWidget* parent) : QDialog(parent), m_ui(std::make_uniq
 
 frmDataLine::~frmDataLine()
 {
+    m_ui->cboLineType->removeEventFilter(this);
     SaveFormPosition(this, FormName);
 }
 

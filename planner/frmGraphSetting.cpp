@@ -75,6 +75,7 @@ frmGraphSetting::frmGraphSetting(QWidget* parent)
 
 frmGraphSetting::~frmGraphSetting()
 {
+    m_ui->txtHeight->removeEventFilter(this);
     SaveFormPosition(this, FormName);
 }
 

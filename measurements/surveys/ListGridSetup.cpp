@@ -3,6 +3,10 @@
 #include "CtrlSub01.h"
 #include "FlexGrid.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QRegularExpression>
+
 void SetUpListGrid(FlexGrid* grid, std::span<const ListColumn> columns, int32_t backColor)
 {
     grid->setCols(int(columns.size()));
@@ -16,6 +20,20 @@ void SetUpListGrid(FlexGrid* grid, std::span<const ListColumn> columns, int32_t 
         grid->setColFormat(c, QString::fromUtf16(column.format));
         grid->setColAlignment(c, column.alignment);
     }
+    // The current row shows as a whole, highlighted row.
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QPalette palette = grid->palette();
+    const QPalette standard = QApplication::palette(grid);
+    palette.setColor(QPalette::Highlight, standard.color(QPalette::Highlight));
+    palette.setColor(QPalette::HighlightedText, standard.color(QPalette::HighlightedText));
+    grid->setPalette(palette);
+}
+
+void MakeNamedSeparators(QWidget* window)
+{
+    static const QRegularExpression separatorName(QStringLiteral("^mnuEd[a-z]+Bar\\d+$"));
+    for (QAction* action : window->findChildren<QAction*>())
+        if (separatorName.match(action->objectName()).hasMatch()) action->setSeparator(true);
 }
 
 WaitCursor::WaitCursor() { SetHourglass(11); }

@@ -53,6 +53,7 @@ void SiteListWindow::attach(const SiteListControls& controls)
 {
     m_controls = controls;
     CreatePermeate(this);
+    MakeNamedSeparators(this);
     RestoreFormPosition(this, m_positionKey);
     setUpGrid();
     観測地域Update(0);

@@ -53,6 +53,7 @@ void SurveyWindow::attach(const SurveyWindowControls& controls)
 {
     m_controls = controls;
     CreatePermeate(this);
+    MakeNamedSeparators(this);
     KeyedStatusBar* bar = m_controls.sbStatusBar;
     bar->addPanel(QStringLiteral("ｽﾃｰﾀｽ"), QStringLiteral("ｽﾃｰﾀｽ"), KeyedStatusBar::TextPanel, -1);
     bar->addPanel(QStringLiteral("調査ID"), QStringLiteral("調査ID:"), KeyedStatusBar::TextPanel, 1500);

@@ -7,6 +7,7 @@
 #include "DrawingFixture.h"
 #include "OpenSurveyState.h"
 #include "RainfallRecords.h"
+#include "ThreeChartSheet.h"
 #include "ValueMarkers.h"
 
 class ChartFixture : public DrawingFixture {
@@ -45,18 +46,10 @@ protected:
     }
 
 public:
-    // A chart of the kind at (10, 20), 150 mm wide, with a title of size 4 and a date axis.
+    // A chart of the kind at (10, 20), 150 mm wide, unframed, with a title of size 4 and a date axis.
     static GraphChartRecord titledChart(int32_t kind, double sizeY, const QString& title) {
-        GraphChartRecord c;
-        c.GraphType = kind;
-        c.OffsetX = 10;
-        c.OffsetY = 20;
-        c.SizeX = 150;
-        c.SizeY = sizeY;
-        c.TitleFlag = true;
-        c.Title = title;
-        c.TitleSize = 4;
-        c.DateType = 1;
+        GraphChartRecord c = FramedChart(kind, 10, 20, 150, sizeY, title);
+        c.FrameFlag = false;
         return c;
     }
 

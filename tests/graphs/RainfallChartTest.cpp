@@ -3,6 +3,7 @@
 // station) or loaded for the survey.
 
 #include "ChartFixture.h"
+#include "DataHorizon.h"
 #include "PlotGraph02.h"
 
 namespace {
@@ -149,4 +150,29 @@ TEST_F(RainfallChart, AStationThatCannotBeLoadedDrawsNoBars) {
     EXPECT_TRUE(CurrentRainfallStation.Rows.IsEmpty());
     // The curves run along 0.
     EXPECT_EQ(linesOfType("_._").first(), "line 40,30-50,30 _._");
+}
+
+TEST_F(RainfallChart, DaysOutsideTheTotalsReadZero) {
+    // Rows before 1995 are not totalled, a look-back before 1995 reads 0, and days after the
+    // totals' end (tomorrow) draw nothing and break nothing.
+    CurrentRainfallStation = RainfallStation{};
+    for (double day = date(1994, 12, 30); day <= date(1995, 1, 2); day += 1)
+        CurrentRainfallStation.Rows.Append(row(day, 10));
+    AccumulateDailyRainfall(CurrentRainfallStation.DailyRainfall, CurrentRainfallStation.Rows.Entries());
+    GraphSheetRecord sheet;
+    sheet.開始日時 = date(1994, 12, 23);
+    sheet.終了日時 = date(1995, 1, 4);  // 12 days: 10 mm a day, 1 January at x 130
+    GraphChartRecord c = chart();
+    c.影響日数 = 30;
+    c.逓減係数 = 1;
+    plot(c, sheet);
+    const QStringList bars = lines().filter(QRegularExpression("^line ([\\d.]+),[\\d.]+-\\1,30 ___$"));
+    EXPECT_EQ(bars, (QStringList{"line 130,39-130,30 ___", "line 140,39-140,30 ___"}));
+    EXPECT_TRUE(linesOfType("_._").contains("line 130,39-140,48 _._"));  // 10, then 10 + 10
+
+    cadLog->calls.clear();
+    sheet.開始日時 = DateWindowEnd - 3;
+    sheet.終了日時 = DateWindowEnd + 30;
+    plot(c, sheet);
+    EXPECT_TRUE(lines().filter(QRegularExpression("^line ([\\d.]+),[\\d.]+-\\1,30 ___$")).isEmpty());
 }

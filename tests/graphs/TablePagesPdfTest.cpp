@@ -3,103 +3,14 @@
 // the main window's report control with the dialogs' scale 97 % and offsets 6 and 9 mm. The
 // PDF is read back with pdftotext (word boxes) and pdftocairo (pixels at 254 dpi).
 
-#include "ClassCrDraw.h"
-#include "DataBase01.h"
-#include "DocumentOpener.h"
-#include "Initialize01.h"
-#include "OpenSurveyState.h"
-#include "PrintJob.h"
-#include "PrintJobControl.h"
 #include "PrintSheet02.h"
 #include "PrintSheet04.h"
-#include "ProgramFolderFixture.h"
-#include "Recalculation.h"
-#include "RecordingUi.h"
-#include "SurveyDataAccess.h"
+#include "ProgramPathFixture.h"
 #include "TablePdfReading.h"
-#include "frmMain.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
 
 namespace {
 
-class KeepOpened final : public DocumentOpener {
-public:
-    KeepOpened() { SetDocumentOpener(this); }
-    ~KeepOpened() override { SetDocumentOpener(nullptr); }
-    bool open(const QString& filePath) override {
-        opened << filePath;
-        return true;
-    }
-    QStringList opened;
-};
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "graphs_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
-
-class TablePagesPdf : public ::testing::Test {
-protected:
-    void SetUp() override {
-        EnsureApplication();
-        world = std::make_unique<ProgramFolderFixture>();
-        for (const char* form : {"SheetA4Y_20.crf", "SheetA3T_22.crf", "SheetA4T_21.crf"})
-            ASSERT_TRUE(QFile::exists(world->programFolder() + u'/' + QLatin1String(form))) << form;
-        RecordingUi quiet;
-        ASSERT_TRUE(InitializeApplication(world->programFolder()));
-        main = std::make_unique<frmMain>();
-        m_savedSurvey = CurrentSurvey;
-    }
-    void TearDown() override {
-        CurrentSurvey = m_savedSurvey;
-        main.reset();
-        world.reset();
-    }
-
-    // Loads the first sample survey of the kind into the open survey and recalculates it.
-    void loadSample(int32_t kind) {
-        EntryList<SurveyHead> heads;
-        ASSERT_GE(ListSurveyHeads(kind, heads), 1);
-        int32_t id = heads[1].観測ID;
-        ASSERT_TRUE(LoadSaveSurvey(kind, LoadSurveyOp, id, CurrentSurvey));
-        RecalcAllMeasurements(CurrentSurvey);
-        ASSERT_GE(CurrentSurvey.MeasurementList.UpperBound(), 2);
-    }
-
-    // One PDF job of the pages, each opened as the dialogs open it; answers the PDF's path.
-    QString printPdf(int32_t sheetCode, const std::vector<PrintJob>& pages,
-                     const std::function<void(ClassCrDraw&, const PrintJob&)>& drawPage) {
-        KeepOpened opener;
-        ClassCrDraw draw;
-        EXPECT_EQ(draw.OutStart(*PrintJobControl(), OutTypePdf), 0);
-        for (const PrintJob& page : pages) {
-            EXPECT_EQ(draw.OutOpenForm(sheetCode, QString(), 1, 97, 6, 9), 0);
-            drawPage(draw, page);
-            EXPECT_EQ(draw.PrintOut(), 0);
-        }
-        EXPECT_EQ(draw.OutEnd(), 0);
-        EXPECT_EQ(opener.opened.size(), 1);
-        return opener.opened.value(0);
-    }
-
-    QString formPath(const char* name) const { return world->programFolder() + u'/' + QLatin1String(name); }
-
-    std::unique_ptr<ProgramFolderFixture> world;
-    std::unique_ptr<frmMain> main;
-
-private:
-    SurveyRecord m_savedSurvey;
-};
+using TablePagesPdf = ProgramPathFixture;
 
 PrintJob TiltPage(int32_t sheetCode, int16_t measurement, int16_t firstRow, int16_t rows) {
     PrintJob job;

@@ -36,10 +36,13 @@ struct PageWords {
 };
 using PdfPages = std::vector<PageWords>;
 
-// A copy of the PDF in /tmp/shots-20 to look at; answers its path.
+// With KES_KEEP_PAGES naming a folder, a copy of the PDF there under the name, to look at, and
+// its path; otherwise the PDF's own path (tests running side by side never share a file).
 inline QString KeepForLooking(const QString& pdf, const char* name) {
-    QDir().mkpath(QStringLiteral("/tmp/shots-20"));
-    const QString kept = QStringLiteral("/tmp/shots-20/%1.pdf").arg(QLatin1String(name));
+    const QString folder = QString::fromLocal8Bit(qgetenv("KES_KEEP_PAGES"));
+    if (folder.isEmpty()) return pdf;
+    QDir().mkpath(folder);
+    const QString kept = QStringLiteral("%1/%2.pdf").arg(folder, QLatin1String(name));
     QFile::remove(kept);
     EXPECT_TRUE(QFile::copy(pdf, kept)) << pdf.toStdString();
     return kept;
@@ -68,12 +71,15 @@ inline PdfPages ReadPdfWords(const QString& pdf) {
 // One rendered page; positions in table millimetres.
 struct PageImage {
     QImage image;
+    double scale = kPrintScale;
+    double offsetX = kPrintOffsetX;
+    double offsetY = kPrintOffsetY;
     bool isNull() const { return image.isNull(); }
     // Dark ink within 0.4 mm across a vertical line at x (or a horizontal one at y when
     // horizontal is set) and 1 mm along it, so that the gaps of a dotted line do not matter.
     bool hasInkNear(double x, double y, bool horizontal = false) const {
-        const double px = (kPrintOffsetX + kPrintScale * x) * 10;
-        const double py = (kPrintOffsetY + kPrintScale * y) * 10;
+        const double px = (offsetX + scale * x) * 10;
+        const double py = (offsetY + scale * y) * 10;
         for (int across = -4; across <= 4; ++across)
             for (int along = -10; along <= 10; ++along) {
                 const int ix = int(std::lround(px + (horizontal ? along : across)));
@@ -84,14 +90,16 @@ struct PageImage {
     }
 };
 
-inline PageImage RenderPage(const QString& pdf, int page) {
+// The page rendered; the scale and offsets are those the page was printed with.
+inline PageImage RenderPage(const QString& pdf, int page, double scale = kPrintScale, double offsetX = kPrintOffsetX,
+                            double offsetY = kPrintOffsetY) {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
     const QString p = QString::number(page);
     QProcess::execute(QStringLiteral("pdftocairo"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("254"),
                                                     QStringLiteral("-f"), p, QStringLiteral("-l"), p,
                                                     QStringLiteral("-singlefile"), pdf, stem});
-    return PageImage{QImage(stem + QStringLiteral(".png"))};
+    return PageImage{QImage(stem + QStringLiteral(".png")), scale, offsetX, offsetY};
 }
 
 struct FormRule {

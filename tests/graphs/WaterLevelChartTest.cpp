@@ -154,3 +154,14 @@ TEST_F(WaterLevelChart, OnAReportPageWithTheWidthRoundedHalfToEven) {
     EXPECT_TRUE(report.log->calls.contains("setLineStyle(4,20,255)"));
     EXPECT_FALSE(report.log->calls.contains("setLineStyle(4,30,255)"));
 }
+
+TEST_F(WaterLevelChart, AnAxisWhoseMaximumIsItsMinimumPlacesOnlyThatValue) {
+    CurrentSurvey.MeasurementList[3].孔内水位 = 5;  // 4 March
+    GraphChartRecord c = chart();
+    c.AxisY.Min = 5;
+    c.AxisY.Max = 5;
+    plot(c);
+    EXPECT_EQ(textsOf({"5.0"}), QStringList{"text 38,120 '5.0' RC 2"});
+    EXPECT_EQ(textsOf({"●"}), (QStringList{"text 70,120 '●' CC 2.5", "text 110,120 '●' CC 2.5"}));  // 4 and 8 March
+    for (const QString& call : cadLog->calls) EXPECT_FALSE(call.contains("nan") || call.contains("inf")) << call.toStdString();
+}

@@ -267,6 +267,7 @@ private slots:
         QCOMPARE(cancelled.asked.presetName, expectedPreset);
         QCOMPARE(cancelled.asked.save, save);
         QCOMPARE(cancelled.asked.fileMustExist, mustExist);
+        QVERIFY(!cancelled.asked.confirmOverwrite);  // the File menu decides about existing files itself
         QCOMPARE((QStringList{MasterFilePath, RainfallFilePath, CurrentDataFilePath}), paths);
         QCOMPARE(boxes.texts(), QStringList());
     }

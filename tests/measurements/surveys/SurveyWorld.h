@@ -11,6 +11,7 @@
 #include "ModuleSub.h"
 #include "OpenSurveyState.h"
 #include "ProgramFolderFixture.h"
+#include "ProgramFonts.h"
 #include "RecordingUi.h"
 #include "SurveyDataAccess.h"
 #include "SurveyWindowPlaces.h"
@@ -71,6 +72,7 @@ Window* as(QDialog* child) {
 class SurveyWorld {
 public:
     SurveyWorld() {
+        InstallFontSubstitutes();
         RecordingUi quiet;
         started = InitializeApplication(folder.programFolder());
         auto* message = new frmMessage();
@@ -108,6 +110,16 @@ public:
         for (int32_t i = 1; i <= n; ++i)
             all << QStringLiteral("%1:%2/%3").arg(heads[i].観測ID).arg(heads[i].調査名称, heads[i].測点名);
         return all;
+    }
+
+    // Stores a new survey of the kind with these names (and no measurement); answers its key.
+    static int32_t storeSurvey(int32_t kind, const QString& name, const QString& point) {
+        SurveyRecord survey;
+        InitSurveyRecord(survey);
+        survey.Head.調査名称 = name;
+        survey.Head.測点名 = point;
+        int32_t id = -1;
+        return SaveSurvey(kind, id, survey) ? id : 0;
     }
 
     // A survey read back from the file.

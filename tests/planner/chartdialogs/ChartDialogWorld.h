@@ -63,6 +63,21 @@ struct ChartDialogWorld {
         qputenv("XDG_CONFIG_HOME", previousConfig);
     }
 
+    // Gives measurement i (from 1) counts[i - 1] depth rows, keeping the list's length.
+    void setDepthRows(std::initializer_list<int> counts)
+    {
+        int m = 1;
+        for (const int n : counts) {
+            EntryList<DepthRow>& rows = CurrentSurvey.MeasurementList[m++].Rows;
+            rows.Reset();
+            for (int k = 1; k <= n; ++k) {
+                DepthRow row;
+                row.深度 = 0.5 * k;
+                rows.Append(row);
+            }
+        }
+    }
+
     GraphChartRecord& chart() { return PlannerSheets[1].Charts[1]; }
     GraphSheetRecord& sheet() { return PlannerSheets[1]; }
 

@@ -80,6 +80,7 @@ private slots:
     void readBackKeepsNumbersThatAreNoWholeNumber();
     void fillerColumnSendsTheCursorBack();
     void lineTypeEditorKeys();
+    void markEditorWritesTheChosenOrTypedMark();
     void ownEditorRefusesWhatIsNoWholeNumber();
     void colourButtonPicksAtTheCellsLowerRightCorner();
     void styleButtonOfTheSettingsDialogWritesOnOkOnly();
@@ -300,6 +301,32 @@ void SeriesStyleGridQTest::lineTypeEditorKeys()
     QCOMPARE(window.pbRetuen, 1);
     filled.readBack();
     QCOMPARE(world.sheet().MeasurementLines[2].Line.LineType, int16_t(5));
+}
+
+void SeriesStyleGridQTest::markEditorWritesTheChosenOrTypedMark()
+{
+    ChartDialogWorld world(1, 2, 1);
+    world.sheet().MeasurementLines.Resize(2);
+    world.sheet().MeasurementLines[1].Mark.MarkChar = QStringLiteral("○");
+    FilledGrid filled(world, false);
+    frmDataLine& window = filled.window;
+    QVERIFY(filled.showActive());
+    FlexGrid* grid = window.ui().gridDataLine;
+    DropList* editor = window.ui().cboMarkType;
+    grid->setFocus();
+    grid->setCurrent(1, 5);
+    QVERIFY(!editor->isHidden());
+    QCOMPARE(editor->currentText(), QStringLiteral("○"));
+    editor->setCurrentIndex(11);
+    emit editor->activated(11);  // a choice in the list is written at once
+    QCOMPARE(grid->textMatrix(1, 5), QStringLiteral("★"));
+    editor->setEditText(QStringLiteral("＊"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(editor->isHidden());
+    QCOMPARE(grid->textMatrix(1, 5), QStringLiteral("＊"));
+    QCOMPARE(grid->col(), 6);
+    filled.readBack();
+    QCOMPARE(world.sheet().MeasurementLines[1].Mark.MarkChar, QStringLiteral("＊"));
 }
 
 void SeriesStyleGridQTest::ownEditorRefusesWhatIsNoWholeNumber()

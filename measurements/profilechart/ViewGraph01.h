@@ -1,0 +1,23 @@
+#pragma once
+// The procedures of the profile correction window that work on its controls: the layout, the
+// axes and the plot of a graph type, and the value label by name.
+
+#include "SurveyRecords.h"
+
+#include <QString>
+
+class frmViewGraph;
+
+// Minimum width and height of the window, in twips.
+inline constexpr double ViewGraphMinimumTwips = 9000;
+
+// Places the option groups, the chart, the correction buttons and the bottom row (twips, gaps 60).
+void LayoutViewGraph(frmViewGraph& form);
+// Sets both axes for pbGraphType from the open survey's S and drilled depth; answers true.
+bool SetupViewGraphAxes(frmViewGraph& form);
+// Loads the profile of rows 1..n into the chart for pbGraphType, in one redraw.
+void PlotViewGraphData(frmViewGraph& form, const EntryList<DepthRow>& rows);
+// Whether the chart has a label of that name.
+bool ChartLabelExists(const frmViewGraph& form, const QString& name);
+// Empties the text of the label "OnBar" when it exists (the label is then not shown).
+void HideChartLabel(frmViewGraph& form, const QString& name);

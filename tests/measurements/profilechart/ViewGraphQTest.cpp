@@ -1,0 +1,340 @@
+// The profile correction window driven directly on a working copy of ChartDepthRows: how it
+// opens, picking and dragging points with the mouse on the chart's viewport, the hover label and
+// its timer, scaling and tilting, OK and Cancel, the view actions and the minimum size.
+
+#include "InitializeKR.h"
+#include "OpenSurveyState.h"
+#include "ProfileChartView.h"
+#include "ProgramFolderFixture.h"
+#include "Twips.h"
+#include "ValueMarkers.h"
+#include "ViewGraphTypes.h"
+#include "frmViewGraph.h"
+#include "ui_frmViewGraph.h"
+
+#include <QDir>
+#include <QGraphicsSimpleTextItem>
+#include <QtTest>
+
+namespace {
+
+// Five rows 0 to 20 m deep, reference 0, both passes; cumulative X 10, 8, 5, 3, 1 and Y -4..0.
+EntryList<DepthRow> Profile() {
+    EntryList<DepthRow> rows;
+    const double cumX[] = {10, 8, 5, 3, 1};
+    const double cumY[] = {-4, -3, -2, -1, 0};
+    for (int i = 0; i < 5; ++i) {
+        DepthRow row;
+        InitDepthRow(row);
+        row.№ = int16_t(i + 1);
+        row.深度 = 5.0 * i;
+        row.初期値X = 0;
+        row.初期値Y = 0;
+        row.累計変動量X = cumX[i];
+        row.累計変動量Y = cumY[i];
+        row.変動量X = cumX[i] - (i < 4 ? cumX[i + 1] : 0);
+        row.変動量Y = cumY[i] - (i < 4 ? cumY[i + 1] : 0);
+        row.測定値X = row.変動量X;
+        row.測定値Y = row.変動量Y;
+        row.指示値X1 = 100 + i;
+        row.指示値X2 = 100 + i - 2 * row.変動量X;
+        row.指示値Y1 = 200 + i;
+        row.指示値Y2 = 200 + i - 2 * row.変動量Y;
+        rows.Append(row);
+    }
+    return rows;
+}
+
+QString ShotFolder() {
+    const QString folder = QStringLiteral("/tmp/shots-17");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+}  // namespace
+
+class ViewGraphTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolderFixture> world;
+    std::unique_ptr<frmViewGraph> form;
+
+    ProfileChartView* view() const { return form->chartView(); }
+    QWidget* viewport() const { return view()->viewport(); }
+
+    void open() {
+        form = std::make_unique<frmViewGraph>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // Drags from near point `index` by `steps` moves of (dx, dy) pixels, each within reach.
+    void drag(int index, QPoint step, int steps) {
+        QPoint at = view()->pixelOf(index).toPoint() + QPoint(1, 1);
+        QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(form->pickedPoint(), index);
+        for (int i = 0; i < steps; ++i) {
+            at += step;
+            QTest::mouseMove(viewport(), at);
+        }
+        lastDragEnd = at;
+    }
+    QPoint lastDragEnd;
+
+    // A move without a button (the test library moves only the cursor then).
+    void hover(QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport(), &move);
+    }
+
+private slots:
+    void init() {
+        world = std::make_unique<ProgramFolderFixture>();
+        CurrentSurvey = SurveyRecord{};
+        CurrentSurvey.Kind = InclinometerKind;
+        CurrentSurvey.Detail.変動量最大値 = 50;
+        CurrentSurvey.Detail.削孔深度 = 20;
+        ChartDepthRows = Profile();
+        ViewGraphLabelHideMs = 3000;
+    }
+    void cleanup() {
+        form.reset();
+        world.reset();
+        ViewGraphLabelHideMs = 3000;
+    }
+
+    void opensOnTheResultantWithoutCorrectionsOrLabel() {
+        open();
+        QCOMPARE(form->windowTitle(), QStringLiteral("データグラフ"));
+        QCOMPARE(form->pbGraphType, int16_t(ResultantGraph));
+        QVERIFY(form->ui().optGraphType_2->isChecked());
+        QVERIFY(form->ui().optDataType_0->isChecked());
+        QVERIFY(form->ui().optActionMode_2->isChecked());
+        QVERIFY(!form->ui().fraProcess->isVisible());
+        QVERIFY(view()->labelText().isEmpty());
+        QVERIFY(!view()->labelItem()->isVisible());
+        QCOMPARE(view()->labelPoint(), 1);
+        QCOMPARE(view()->pointCount(), 5);
+        QCOMPARE(view()->point(1), QPointF(std::hypot(10.0, -4.0), 0));
+        QCOMPARE(view()->horizontalAxis()->min(), 0.0);
+        QCOMPARE(view()->horizontalAxis()->max(), 50.0);
+        QCOMPARE(view()->verticalRange(), (ChartAxisRange{0, 20, true}));
+        QCOMPARE(view()->verticalTickLabels(), QStringList({"20", "18", "16", "14", "12", "10", "8", "6", "4", "2",
+                                                            "0"}));
+        QCOMPARE(form->ui().cmdOK->text(), QStringLiteral("ＯＫ"));
+
+        form->ui().optGraphType_0->click();
+        QCOMPARE(form->pbGraphType, int16_t(XProfileGraph));
+        QVERIFY(form->ui().fraProcess->isVisible());
+        QCOMPARE(view()->horizontalAxis()->min(), -50.0);
+        QCOMPARE(view()->point(2), QPointF(8, 5));
+        form->ui().optGraphType_1->click();
+        QCOMPARE(form->pbGraphType, int16_t(YProfileGraph));
+        form->ui().optGraphType_3->click();
+        QCOMPARE(form->pbGraphType, int16_t(DirectionGraph));
+        QCOMPARE(view()->verticalTickLabels(), QStringList({"50", "40", "30", "20", "10", "0", "-10", "-20", "-30",
+                                                            "-40", "-50"}));
+        QVERIFY(!form->ui().fraProcess->isVisible());
+        QVERIFY(view()->horizontalAxis()->isReverse());
+        QCOMPARE(view()->verticalRange(), (ChartAxisRange{-50, 50, true}));
+        QCOMPARE(view()->point(2), QPointF(-3, 8));
+    }
+
+    void aPointIsPickedAndDraggedInEachGraphType_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QPoint>("step");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("X profile, to the right") << 0 << QPoint(3, 0) << true;
+        QTest::newRow("Y profile, to the left") << 1 << QPoint(-3, 0) << true;
+        QTest::newRow("direction, right and down") << 3 << QPoint(2, 2) << true;
+        QTest::newRow("resultant") << 2 << QPoint(3, 0) << false;
+    }
+    void aPointIsPickedAndDraggedInEachGraphType() {
+        QFETCH(int, option);
+        QFETCH(QPoint, step);
+        QFETCH(bool, moves);
+        open();
+        form->findChild<QRadioButton*>(QStringLiteral("optGraphType_%1").arg(option))->click();
+        const EntryList<DepthRow> before = form->workingRows();
+        drag(3, step, 6);
+        const QPointF values = view()->valuesAt(lastDragEnd);
+        const DepthRow& row = form->workingRows()[3];
+        if (!moves) {
+            QCOMPARE(form->workingRows(), before);
+        } else if (option == 0) {
+            QCOMPARE(row.累計変動量X, values.x());
+            QVERIFY(row.累計変動量X > 5);
+            QCOMPARE(row.累計変動量Y, before[3].累計変動量Y);
+            QCOMPARE(view()->point(3), QPointF(values.x(), 10));
+            QCOMPARE(view()->labelText(), QStringLiteral("(10.0m , X=%1)").arg(values.x(), 0, 'f', 3));
+        } else if (option == 1) {
+            QCOMPARE(row.累計変動量Y, values.x());
+            QVERIFY(row.累計変動量Y < -2);
+            QCOMPARE(row.累計変動量X, before[3].累計変動量X);
+            QCOMPARE(view()->labelSide(), LabelSide::West);
+        } else {
+            // Reversed axes: right lowers Y, down raises X.
+            QCOMPARE(row.累計変動量Y, values.x());
+            QCOMPARE(row.累計変動量X, values.y());
+            QVERIFY(row.累計変動量Y < -2);
+            QVERIFY(row.累計変動量X > 5);
+            QCOMPARE(view()->point(3), values);
+        }
+        for (int i : {1, 2, 4, 5}) QCOMPARE(form->workingRows()[i], before[i]);
+        QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, lastDragEnd);
+        QCOMPARE(form->pickedPoint(), 0);
+        QVERIFY(form->Timer2()->isActive());
+    }
+
+    void pressesThatPickNothing() {
+        open();
+        form->ui().optGraphType_0->click();
+        const QPoint on = view()->pixelOf(2).toPoint();
+        QTest::mousePress(viewport(), Qt::LeftButton, Qt::ShiftModifier, on);
+        QCOMPARE(form->pickedPoint(), 0);
+        QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::ShiftModifier, on);
+        QTest::mousePress(viewport(), Qt::RightButton, Qt::NoModifier, on);
+        QCOMPARE(form->pickedPoint(), 0);
+        QTest::mouseRelease(viewport(), Qt::RightButton, Qt::NoModifier, on);
+        QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, on + QPoint(0, 6));
+        QCOMPARE(form->pickedPoint(), 0);
+        QTest::mouseMove(viewport(), on + QPoint(30, 6));
+        QCOMPARE(form->workingRows(), ChartDepthRows);
+    }
+
+    void theHoverLabelGoesAfterTheInterval() {
+        ViewGraphLabelHideMs = 150;
+        open();
+        form->ui().optGraphType_1->click();
+        hover(view()->pixelOf(4).toPoint() + QPoint(2, 0));
+        QCOMPARE(view()->labelPoint(), 4);
+        QCOMPARE(view()->labelText(), QStringLiteral("(15.0m , Y=-1.000)"));
+        QCOMPARE(view()->labelSide(), LabelSide::West);
+        QVERIFY(view()->labelItem()->isVisible());
+        QVERIFY(form->Timer2()->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(view()->labelText().isEmpty(), 3000);
+        QVERIFY(!view()->labelItem()->isVisible());
+        QVERIFY(!form->Timer2()->isActive());
+    }
+
+    void theLabelStaysWhileAPointIsHeld() {
+        ViewGraphLabelHideMs = 50;
+        open();
+        form->ui().optGraphType_0->click();
+        drag(2, QPoint(2, 0), 2);
+        QTest::qWait(200);
+        QVERIFY(!view()->labelText().isEmpty());  // the tick comes again while the point is held
+        QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, lastDragEnd);
+        QTRY_VERIFY_WITH_TIMEOUT(view()->labelText().isEmpty(), 3000);
+    }
+
+    void scaleAndTiltButtonsCorrectTheWorkingCopy() {
+        open();
+        form->ui().optGraphType_0->click();
+        form->ui().cmdDataIncDec_0->click();
+        QCOMPARE(form->workingRows()[1].累計変動量X, 10 * 1.01);
+        QCOMPARE(view()->point(1).x(), 10 * 1.01);
+        form->ui().cmdDataIncDec_1->click();
+        QCOMPARE(form->workingRows()[1].累計変動量X, 10 * 1.01 / 1.01);
+        form->ui().optGraphType_1->click();
+        form->ui().cmdDataPlusMinus_1->click();  // S 50, deepest 20: +0.5 at 0 m, +0.25 at 10 m
+        QCOMPARE(form->workingRows()[1].累計変動量Y, -3.5);
+        QCOMPARE(form->workingRows()[3].累計変動量Y, -1.75);
+        QCOMPARE(form->workingRows()[5].累計変動量Y, 0.0);
+        QCOMPARE(view()->point(3), QPointF(-1.75, 10));
+    }
+
+    void cancelLeavesTheRows() {
+        open();
+        form->ui().optGraphType_0->click();
+        form->ui().cmdDataIncDec_0->click();
+        drag(3, QPoint(3, 0), 4);
+        form->ui().cmdCancel->click();
+        QCOMPARE(form->pbRetuen, int16_t(0));
+        QVERIFY(form->isHidden());
+        QCOMPARE(ChartDepthRows, Profile());
+    }
+
+    void okCopiesTheReadingsOfTheRowsWhoseChangeMoved() {
+        open();
+        form->ui().optGraphType_0->click();
+        drag(3, QPoint(3, 0), 5);
+        QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, lastDragEnd);
+        const double dragged = form->workingRows()[3].累計変動量X;
+        form->ui().cmdOK->click();
+        QCOMPARE(form->pbRetuen, int16_t(1));
+        QVERIFY(form->isHidden());
+        const EntryList<DepthRow> before = Profile();
+        // Row 3's change is dragged - 3, row 2's 8 - dragged; the first pass keeps its reading.
+        QCOMPARE(ChartDepthRows[3].指示値X1, 102.0);
+        QCOMPARE(ChartDepthRows[3].指示値X2, 102.0 - 2 * (dragged - 3));
+        QCOMPARE(ChartDepthRows[2].指示値X2, 101.0 - 2 * (8 - dragged));
+        for (int i : {1, 4, 5}) QCOMPARE(ChartDepthRows[i], before[i]);
+        for (int i = 1; i <= 5; ++i) {
+            QCOMPARE(ChartDepthRows[i].指示値Y2, before[i].指示値Y2);
+            QCOMPARE(ChartDepthRows[i].累計変動量X, before[i].累計変動量X);
+        }
+    }
+
+    void moveAndZoomAreUndoneByTheWholeView() {
+        open();
+        form->ui().optGraphType_0->click();
+        form->ui().optActionMode_0->click();
+        const QPoint centre = viewport()->rect().center();
+        QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseMove(viewport(), centre + QPoint(40, 30));
+        QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, centre + QPoint(40, 30));
+        QVERIFY(view()->horizontalAxis()->min() < -50);  // the view moved right: smaller values show
+        QVERIFY(view()->verticalRange().minimum < 0);  // reversed depth: down shows less depth
+        QCOMPARE(form->pickedPoint(), 0);
+        QCOMPARE(form->workingRows(), ChartDepthRows);
+        form->ui().cmdViewAll->click();
+        QCOMPARE(view()->horizontalAxis()->min(), -50.0);
+        QCOMPARE(view()->verticalRange(), (ChartAxisRange{0, 20, true}));
+
+        form->ui().optActionMode_1->click();
+        QCOMPARE(view()->actionMode(), int(ProfileChartView::ZoomView));
+        QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, centre - QPoint(60, 60));
+        QVERIFY(view()->busy());
+        QTest::mouseMove(viewport(), centre);
+        QTest::mouseMove(viewport(), centre + QPoint(60, 60));
+        QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, centre + QPoint(60, 60));
+        const double width = view()->horizontalAxis()->max() - view()->horizontalAxis()->min();
+        QVERIFY2(width < 60, qPrintable(QString::number(width)));
+        form->ui().cmdViewAll->click();
+        QCOMPARE(view()->horizontalAxis()->max(), 50.0);
+        QCOMPARE(view()->verticalRange(), (ChartAxisRange{0, 20, true}));
+    }
+
+    void theWindowSnapsBackToItsMinimum() {
+        open();
+        const QSize minimum(TwipsToPixelsX(9000), TwipsToPixelsY(9000));
+        form->resize(minimum.width() - 100, minimum.height() + 50);
+        QCOMPARE(form->size(), QSize(minimum.width(), minimum.height() + 50));
+        form->resize(minimum.width() + 80, 100);
+        QCOMPARE(form->size(), QSize(minimum.width() + 80, minimum.height()));
+        // The bottom row sits 60 twips under the chart; OK, Cancel and 適用 end at its right edge.
+        const QRect chart = form->ui().grData->geometry();
+        QCOMPARE(form->ui().cmdApply->geometry().right(), chart.right());
+        QCOMPARE(form->ui().cmdOK->y(), chart.bottom() + 1 + TwipsToPixelsY(60));
+        QVERIFY(form->ui().cmdCancel->geometry().right() < form->ui().cmdApply->x());
+        QVERIFY(form->ui().optActionMode_2->geometry().right() < form->ui().cmdOK->x());
+    }
+
+    void screenshotsOfEachGraphTypeWithALabel() {
+        open();
+        form->resize(760, 640);
+        const QStringList names = {"x", "y", "resultant", "direction"};
+        for (int type = 0; type < 4; ++type) {
+            form->findChild<QRadioButton*>(QStringLiteral("optGraphType_%1").arg(type))->click();
+            QTest::qWait(50);  // the chart lays out its axes on the next pass of the event loop
+            hover(view()->pixelOf(type + 1).toPoint() + QPoint(1, 0));
+            QVERIFY(!view()->labelText().isEmpty());
+            QVERIFY(form->grab().save(ShotFolder() + QStringLiteral("/viewgraph-%1.png").arg(names[type])));
+        }
+    }
+};
+
+QTEST_MAIN(ViewGraphTest)
+#include "ViewGraphQTest.moc"
