@@ -1,7 +1,8 @@
-// The planner's PDF output of an A3 sheet of six charts (two each of the water-level, rainfall
-// and cumulative-profile kinds, taken from the sample survey) over a survey of 200 measurements
-// x 100 depth rows, through the same job the planner's "PDF出力" runs.
+// The planner's PDF output of an A3 sheet of six charts (one of each kind, with the settings the
+// graph settings dialog gives a new chart of that kind) over a survey of 200 measurements x 100
+// depth rows, through the same job the planner's "PDF出力" runs.
 
+#include "BindChartSettings.h"
 #include "DataBase01.h"
 #include "DocumentOpener.h"
 #include "Initialize01.h"
@@ -12,10 +13,12 @@
 #include "ProgramFolderFixture.h"
 #include "ReportControlStandIn.h"
 #include "SurveyDataAccess.h"
+#include "frmGraphSetting.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 
 namespace {
 
@@ -33,21 +36,21 @@ struct Place {
 };
 constexpr Place Places[] = {
     {1, 15, 12, 120, 118}, {2, 150, 12, 120, 118}, {3, 285, 12, 120, 118},
-    {3, 15, 148, 120, 136}, {1, 150, 148, 120, 136}, {2, 285, 148, 120, 136},
+    {4, 15, 148, 120, 136}, {5, 150, 148, 120, 136}, {6, 285, 148, 120, 136},
 };
 
-// The first chart of the kind among the sample survey's sheets, or a default one.
-GraphChartRecord sampleChart(const SurveyRecord& sample, int kind)
+// A new chart of the kind as the graph settings dialog leaves it after OK.
+GraphChartRecord dialogChart(int kind)
 {
-    for (int32_t s = 1; s <= sample.SheetList.UpperBound(); ++s)
-        for (int32_t c = 1; c <= sample.SheetList[s].Charts.UpperBound(); ++c)
-            if (sample.SheetList[s].Charts[c].GraphType == kind) return sample.SheetList[s].Charts[c];
     GraphChartRecord chart = DefaultRecord<GraphChartRecord>(InitGraphChartRecord);
-    chart.GraphType = kind;
+    frmGraphSetting dialog;
+    BindChartSettings(1, 1, chart, nullptr, &dialog);
+    dialog.findChild<QComboBox*>(QStringLiteral("cboGraphType"))->setCurrentIndex(kind);
+    BindChartSettings(0, 1, chart, nullptr, &dialog);
     return chart;
 }
 
-// The sample survey's head and charts over 200 measurements of 100 depth rows each.
+// The sample survey's head over 200 measurements of 100 depth rows each, and one A3 sheet of six charts.
 bool prepareWorld()
 {
     EntryList<SurveyHead> heads;
@@ -59,6 +62,7 @@ bool prepareWorld()
         return false;
     CurrentSurvey = sample;
     CurrentSurvey.MeasurementList = {};
+    PlannerKind = InclinometerKind;
     const double first = sample.MeasurementList[1].測定日時;
     for (int i = 1; i <= Measurements; ++i) {
         MeasurementRecord m = DefaultRecord<MeasurementRecord>(InitMeasurementRecord);
@@ -77,13 +81,17 @@ bool prepareWorld()
         }
         CurrentSurvey.MeasurementList.Append(m);
     }
+    PlannerMeasurementCount = Measurements;
+    PlannerDepthCount = DepthRows;
+    PlannerFirstDate = CurrentSurvey.MeasurementList[1].測定日時;
+    PlannerLastDate = CurrentSurvey.MeasurementList[Measurements].測定日時;
     GraphSheetRecord sheet = DefaultRecord<GraphSheetRecord>(InitGraphSheetRecord);
     sheet.Title = QStringLiteral("六つのグラフ");
     sheet.SheetType = 1;
-    sheet.開始日時 = first;
-    sheet.終了日時 = first + Measurements * 3;
+    sheet.開始日時 = PlannerFirstDate;
+    sheet.終了日時 = PlannerLastDate;
     for (const Place& p : Places) {
-        GraphChartRecord chart = sampleChart(sample, p.kind);
+        GraphChartRecord chart = dialogChart(p.kind);
         chart.OffsetX = p.x;
         chart.OffsetY = p.y;
         chart.SizeX = p.w;
@@ -95,11 +103,6 @@ bool prepareWorld()
     sheet.DepthLines.Resize(DepthRows);
     PlannerSheets = {};
     PlannerSheets.Append(sheet);
-    PlannerKind = InclinometerKind;
-    PlannerMeasurementCount = Measurements;
-    PlannerDepthCount = DepthRows;
-    PlannerFirstDate = sheet.開始日時;
-    PlannerLastDate = sheet.終了日時;
     return true;
 }
 

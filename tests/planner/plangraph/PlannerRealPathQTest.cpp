@@ -1,5 +1,5 @@
 // The planner through the program's own path: the main window on a copy of the samples, the
-// sample inclinometer survey's window, its graph command, a new A3 sheet of six charts built
+// sample inclinometer survey's window, its graph command, a new A3 sheet of six charts (one of each kind) built
 // through the graph settings dialog, its PDF read back by poppler, and the sheet in the data
 // file after OK in the planner and in the survey window.
 
@@ -51,10 +51,10 @@ struct ChartPlace {
     double x, y, w, h;  // millimetres, y upwards from the paper's lower edge
 };
 
-// Two charts of each kind that draws on a sheet, three across and two high on A3 landscape.
+// One chart of each kind, three across and two high on A3 landscape.
 constexpr ChartPlace Places[] = {
     {1, 15, 12, 120, 118}, {2, 150, 12, 120, 118}, {3, 285, 12, 120, 118},
-    {3, 15, 148, 120, 136}, {1, 150, 148, 120, 136}, {2, 285, 148, 120, 136},
+    {4, 15, 148, 120, 136}, {5, 150, 148, 120, 136}, {6, 285, 148, 120, 136},
 };
 constexpr double PaperHeightMm = 297;
 constexpr double PixelsPerMm = 10;  // rendered at 254 dpi
