@@ -103,17 +103,23 @@ bool prepareWorld()
     sheet.DepthLines.Resize(DepthRows);
     PlannerSheets = {};
     PlannerSheets.Append(sheet);
+    // Sheet 2: the first three charts only (water level, rainfall, cumulative profile), to tell
+    // the time-chart part from the depth and direction charts.
+    GraphSheetRecord timeCharts = sheet;
+    timeCharts.Charts.Resize(3);
+    PlannerSheets.Append(timeCharts);
     return true;
 }
 
 void PlannerSheetToPdf(benchmark::State& state)
 {
+    const auto sheetNo = int16_t(state.range(0));
     NoOpener opener;
     SetDocumentOpener(&opener);
     ReportControlStandIn control;
     SetPrintJobControl(&control);
     for (auto _ : state) {
-        if (OutputGraphSheet(5, 1, 1)) {
+        if (OutputGraphSheet(5, 1, sheetNo)) {
             state.SkipWithError("the job was abandoned");
             break;
         }
@@ -121,7 +127,8 @@ void PlannerSheetToPdf(benchmark::State& state)
     SetPrintJobControl(nullptr);
     SetDocumentOpener(nullptr);
 }
-BENCHMARK(PlannerSheetToPdf)->Unit(benchmark::kMillisecond);
+// Argument: the sheet (1 all six kinds, 2 the first three).
+BENCHMARK(PlannerSheetToPdf)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
