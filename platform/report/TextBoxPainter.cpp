@@ -108,9 +108,13 @@ void TextBoxPainter::paint(QPainter& painter, const QRectF& box, const QString& 
     const QList<TextCell> cells = TextCells(text, fontWidth, setting.pitch);
 
     // One horizontal stretch for every glyph keeps the text one run (it extracts as words).
+    // A pitch puts each character in its own cell: Qt's absolute letter spacing is multiplied
+    // by the device's whole dots per inch over the screen's, so it lands differently on every
+    // output and not at all on one coarser than the screen.
     qreal stretch = -1;
-    bool uniform = true;
+    bool uniform = setting.pitch == 0;
     for (const TextCell& c : cells) {
+        if (!uniform) break;
         const qreal a = advance(f, c.character);
         if (a <= 0) {
             uniform = false;
@@ -127,10 +131,7 @@ void TextBoxPainter::paint(QPainter& painter, const QRectF& box, const QString& 
     painter.setBrush(Qt::NoBrush);
     const qreal baseline = em * f.baseline;
     if (uniform) {
-        QFont font = f.font;
-        if (setting.pitch != 0)
-            font.setLetterSpacing(QFont::AbsoluteSpacing, setting.pitch / (stretch * scale));
-        painter.setFont(font);
+        painter.setFont(f.font);
         painter.translate(0, baseline);
         painter.scale(stretch * scale, scale);
         painter.drawText(QPointF(0, 0), text);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 // The program folder's copies when the tests run under CTest, else the sources.
@@ -53,4 +54,21 @@ double InkedShare(const QImage& image, int y, int x0, int x1) {
     int inked = 0;
     for (int x = x0; x < x1; ++x) inked += Inked(image, x, y);
     return double(inked) / (x1 - x0);
+}
+
+QList<ExtractedWord> ExtractedPdfWords(const QString& pdfPath) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(
+        R"RE(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)RE");
+    QList<ExtractedWord> words;
+    constexpr double mmPerPoint = 25.4 / 72;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.append({m.captured(5), m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint,
+                      m.captured(3).toDouble() * mmPerPoint, m.captured(4).toDouble() * mmPerPoint});
+    }
+    return words;
 }

@@ -18,6 +18,14 @@ PageOp Op(PageOpKind kind, std::array<int32_t, 7> values, const QString& text = 
 // Renders every page of a PDF at 10 pixels per millimetre with pdftocairo; empty on failure.
 QList<QImage> RenderPdfPages(const QString& pdfPath);
 
+// A word as pdftotext -bbox extracts it, its box in millimetres on the page, y downward.
+struct ExtractedWord {
+    QString text;
+    double left, top, right, bottom;
+};
+// The words of a PDF; empty when pdftotext fails.
+QList<ExtractedWord> ExtractedPdfWords(const QString& pdfPath);
+
 // True when the pixel is clearly inked (not white).
 bool Inked(const QImage& image, int x, int y);
 // The share of inked pixels on a row from x0 to x1.

@@ -71,28 +71,6 @@ void DrawPage(ClassCrDraw& d) {
     d.drText(130, 80, QStringLiteral("枠無"), 0, 0);
 }
 
-struct Word {
-    QString text;
-    double left, top, right, bottom;  // mm
-};
-
-QList<Word> PdfWords(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(
-        R"RE(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)RE");
-    QList<Word> words;
-    constexpr double mmPerPoint = 25.4 / 72;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.append({m.captured(5), m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint,
-                      m.captured(3).toDouble() * mmPerPoint, m.captured(4).toDouble() * mmPerPoint});
-    }
-    return words;
-}
-
 // Inked pixels in a rectangle given in millimetres (10 pixels per millimetre).
 int InkIn(const QImage& page, double left, double top, double right, double bottom) {
     int ink = 0;
@@ -142,11 +120,11 @@ protected:
 }  // namespace
 
 TEST_F(TextRendering, TextsExtractAsWordsOnTheirBoxes) {
-    const QList<Word> words = PdfWords(pdf);
+    const QList<ExtractedWord> words = ExtractedPdfWords(pdf);
     for (const Box& b : kBoxes) {
         SCOPED_TRACE(b.text);
         const auto found = std::find_if(words.begin(), words.end(),
-                                        [&](const Word& w) { return w.text == QString::fromUtf8(b.text); });
+                                        [&](const ExtractedWord& w) { return w.text == QString::fromUtf8(b.text); });
         ASSERT_NE(found, words.end()) << "not extracted as one word";
         EXPECT_NEAR(found->left, b.left, 0.3);
         EXPECT_NEAR(found->top, b.top, 0.3);
