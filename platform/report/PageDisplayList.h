@@ -31,6 +31,8 @@ struct PageOp {
     QString text;
     bool operator==(const PageOp&) const = default;
 };
+// Moved in memory as it is: a page of many operations grows its list without copying each one.
+Q_DECLARE_TYPEINFO(PageOp, Q_RELOCATABLE_TYPE);
 
 bool IsKnownPageOpKind(int kind);
 bool IsSettingOp(PageOpKind kind);
