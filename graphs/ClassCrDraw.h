@@ -136,6 +136,9 @@ private:
     void ApplyLineWidth(int32_t w);
     void ApplyLineColor(int32_t c);
     void sendLineStyle();
+    void UseLine(int32_t vLineStyle, int32_t vLineWidth, int32_t vLineColor);
+    bool lineInForce(int32_t vLineStyle, int32_t vLineWidth, int32_t vLineColor) const;
+    void forgetSentSettings();
     ReportForm& form() const;
     CadDocument& cad() const;
 
@@ -175,4 +178,13 @@ private:
     int32_t m_lineColor = 0;
     int16_t m_fillPattern = 0;
     int32_t m_fillColor = 0;
+
+    // What the report form last received of the line settings, so that a line drawn in the
+    // settings already in force sends no setting again.
+    bool m_styleSent = false;
+    int32_t m_sentType = 0;
+    int32_t m_sentWidth = 0;
+    int32_t m_sentStyleColor = 0;
+    bool m_colorSent = false;
+    int32_t m_sentColor = 0;
 };

@@ -89,6 +89,7 @@ int32_t ClassCrDraw::OutStart(ReportControl& rCdDraw, int32_t vOutType, const QS
     int32_t code = 0;
     try {
         m_control = &rCdDraw;
+        forgetSentSettings();  // the control starts the job with no settings
         m_outType = vOutType;
         m_usesControl = vOutType == OutTypePrinter || vOutType == OutTypeDocument ||
                         vOutType == OutTypePdf;
@@ -164,6 +165,7 @@ int32_t ClassCrDraw::OutOpenForm(int32_t vSheetType, const QString& vFormFile, i
 
 void ClassCrDraw::openReportPage(int32_t vSheetType, const QString& path, int16_t vPrintScale,
                                  int32_t offsetX, int32_t offsetY, int32_t& code) {
+    forgetSentSettings();
     m_form = m_control->openForm(path);
     if (!m_form) throw ReportFailure(kFormMissing);
     code = m_control->attachForm(*m_form);

@@ -48,7 +48,7 @@ double reduced(double degrees) { return std::fmod(degrees, 360.0); }
 
 void ClassCrDraw::drLine(double vX1, double vY1, double vX2, double vY2, int32_t vLineStyle,
                          int32_t vLineWidth, int32_t vLineColor) {
-    SetLine(vLineStyle, vLineWidth, vLineColor);
+    UseLine(vLineStyle, vLineWidth, vLineColor);
     wLine(CPoint(vX1, vY1), CPoint(vX2, vY2));
     m_current = CPoint(vX2, vY2);
 }
@@ -57,14 +57,14 @@ void ClassCrDraw::drMove(double vX, double vY) { m_current = CPoint(vX, vY); }
 
 void ClassCrDraw::drLineTo(double vX, double vY, int32_t vLineStyle, int32_t vLineWidth,
                            int32_t vLineColor) {
-    SetLine(vLineStyle, vLineWidth, vLineColor);
+    UseLine(vLineStyle, vLineWidth, vLineColor);
     wLine(m_current, CPoint(vX, vY));
     m_current = CPoint(vX, vY);
 }
 
 void ClassCrDraw::drLineToRel(double vX, double vY, int32_t vLineStyle, int32_t vLineWidth,
                               int32_t vLineColor) {
-    SetLine(vLineStyle, vLineWidth, vLineColor);
+    UseLine(vLineStyle, vLineWidth, vLineColor);
     const CPoint target(m_current.x + vX, m_current.y + vY);
     wLine(m_current, target);
     m_current = target;
@@ -119,7 +119,7 @@ void ClassCrDraw::OutLine(double x1, double y1, double x2, double y2) {
 
 void ClassCrDraw::drArc(double vX, double vY, double vR, double vAngleS, double vAngleE,
                         int32_t vLineStyle, int32_t vLineWidth, int32_t vLineColor) {
-    SetLine(vLineStyle, vLineWidth, vLineColor);
+    UseLine(vLineStyle, vLineWidth, vLineColor);
     wArc(CPoint(vX, vY), vR, vAngleS, vAngleE);
 }
 
@@ -174,7 +174,7 @@ void ClassCrDraw::wArc(const CPoint& vP, double vR, double vAngleS, double vAngl
 void ClassCrDraw::drCircle(double vX, double vY, double vR, int32_t vLineStyle,
                            int16_t vLineWidth, int32_t vLineColor, int32_t vFillPattern,
                            int32_t vFillColor) {
-    SetLine(vLineStyle, vLineWidth, vLineColor);
+    UseLine(vLineStyle, vLineWidth, vLineColor);
     SetFillPattern(vFillPattern, vFillColor);
     OutCircle(CPoint(vX, vY), vR);
 }
@@ -182,7 +182,7 @@ void ClassCrDraw::drCircle(double vX, double vY, double vR, int32_t vLineStyle,
 void ClassCrDraw::drEllipse(double vX, double vY, double vRX, double vRY, int32_t vLineStyle,
                             int16_t vLineWidth, int32_t vLineColor, int32_t vFillPattern,
                             int32_t vFillColor) {
-    SetLine(vLineStyle, vLineWidth, vLineColor);
+    UseLine(vLineStyle, vLineWidth, vLineColor);
     SetFillPattern(vFillPattern, vFillColor);
     OutEllipse(CPoint(vX, vY), vRX, vRY);
 }

@@ -99,7 +99,10 @@ void ClassCrDraw::SetDrawArea(int16_t vNo, const CRect& rRect) {
 
 // ---- Report form objects ----------------------------------------------------------------
 
-void ClassCrDraw::CrFormObj(std::shared_ptr<ReportForm> rCrForm) { m_form = std::move(rCrForm); }
+void ClassCrDraw::CrFormObj(std::shared_ptr<ReportForm> rCrForm) {
+    forgetSentSettings();
+    m_form = std::move(rCrForm);
+}
 
 void ClassCrDraw::Visible(const QString& vName, bool vFlag) {
     ReportFormObject* object = form().object(vName);
@@ -175,7 +178,36 @@ void ClassCrDraw::SetLine(int32_t vLineStyle, int32_t vLineWidth, int32_t vLineC
     if (vLineColor != -1) ApplyLineColor(vLineColor);
 }
 
-void ClassCrDraw::sendLineStyle() { form().setLineStyle(m_lineType, m_lineWidth, m_lineColor); }
+void ClassCrDraw::sendLineStyle() {
+    ReportForm& f = form();
+    m_styleSent = false;  // unknown until the form took it
+    f.setLineStyle(m_lineType, m_lineWidth, m_lineColor);
+    m_styleSent = true;
+    m_sentType = m_lineType;
+    m_sentWidth = m_lineWidth;
+    m_sentStyleColor = m_lineColor;
+}
+
+void ClassCrDraw::forgetSentSettings() {
+    m_styleSent = false;
+    m_colorSent = false;
+}
+
+// True when the report form already holds the line settings that SetLine would give it with
+// these arguments, line colour included; then a line primitive has nothing to send.
+bool ClassCrDraw::lineInForce(int32_t vLineStyle, int32_t vLineWidth, int32_t vLineColor) const {
+    if (!m_usesControl || !m_styleSent || !m_colorSent) return false;
+    const int32_t type = vLineStyle == -1 ? m_lineType : vLineStyle;
+    const int32_t width = vLineWidth == -1 ? m_lineWidth : (vLineWidth <= 1000 ? vLineWidth * 10 : vLineWidth - 1000);
+    const int32_t colour = vLineColor == -1 ? m_lineColor : vLineColor;
+    return type == m_lineType && width == m_lineWidth && colour == m_lineColor && m_sentType == type &&
+           m_sentWidth == width && m_sentStyleColor == colour && m_sentColor == colour;
+}
+
+// The line settings of a line primitive: the SetLine sequence, unless all of it is in force.
+void ClassCrDraw::UseLine(int32_t vLineStyle, int32_t vLineWidth, int32_t vLineColor) {
+    if (!lineInForce(vLineStyle, vLineWidth, vLineColor)) SetLine(vLineStyle, vLineWidth, vLineColor);
+}
 
 // Widths up to 1000 are tenths of a millimetre, 1000 + n is n hundredths; the CAD program
 // knows the widths 1 to 4.
@@ -203,7 +235,11 @@ void ClassCrDraw::ApplyLineColor(int32_t c) {
     if (c == -1) return;
     m_lineColor = c;
     if (m_usesControl) {
-        form().setColor(c, 0, 0);
+        ReportForm& f = form();
+        m_colorSent = false;  // unknown until the form took it
+        f.setColor(c, 0, 0);
+        m_colorSent = true;
+        m_sentColor = c;
         sendLineStyle();
     } else {
         cad().SetColorNo(PaletteIndexOf(c));

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +60,7 @@ private:
         const auto& v = op.v;
         switch (op.kind) {
         case PageOpKind::LineStyle:
+            if (v[0] != lineType_ || v[1] != lineWidth_ || v[2] != lineColour_) penMade_ = false;
             lineType_ = v[0];
             lineWidth_ = v[1];
             lineColour_ = v[2];
@@ -89,19 +91,24 @@ private:
         }
     }
 
+    // The pen of the line settings, made again only when they change: a page of many lines
+    // in one style sets one pen object over and over, which the painter sees as no change.
     void setPen() {
         if (lineType_ == 0) {
             p_.setPen(Qt::NoPen);
             return;
         }
-        const qreal width = std::max<qreal>(lineWidth_, devicePixel_);
-        QPen pen(FromRgb(lineColour_), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        QList<qreal> dashes = DashPattern(lineType_);
-        if (!dashes.isEmpty()) {
-            for (qreal& d : dashes) d /= width;  // Qt counts dashes in pen widths
-            pen.setDashPattern(dashes);
+        if (!penMade_) {
+            const qreal width = std::max<qreal>(lineWidth_, devicePixel_);
+            pen_ = QPen(FromRgb(lineColour_), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+            QList<qreal> dashes = DashPattern(lineType_);
+            if (!dashes.isEmpty()) {
+                for (qreal& d : dashes) d /= width;  // Qt counts dashes in pen widths
+                pen_.setDashPattern(dashes);
+            }
+            penMade_ = true;
         }
-        p_.setPen(pen);
+        p_.setPen(pen_);
         p_.setBrush(Qt::NoBrush);
     }
 
@@ -158,6 +165,8 @@ private:
     qreal devicePixel_;
     QRectF page_;  // the page in the drawing's own units
     int32_t lineType_ = 1, lineWidth_ = 0, lineColour_ = 0;
+    QPen pen_;
+    bool penMade_ = false;
     int32_t fillPattern_ = 0, fillColour_ = 0;
     int32_t textColour_ = 0;
     bool frame_ = false;

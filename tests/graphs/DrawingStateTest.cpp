@@ -101,6 +101,38 @@ TEST_F(DrawingState, LineSettingsInTheirOrderOnEachBackEnd) {
     }
 }
 
+// A line primitive in the settings the form already holds sends only the line; any change, a
+// setting the form may not have taken, or a new page sends the whole settings sequence again.
+TEST_F(DrawingState, LineSettingsAlreadyHeldAreNotSentAgain) {
+    const QString line = "line(1000,2000,3000,2000)";
+    const auto drawWith = [&](int32_t type, int32_t width, int32_t colour) {
+        log().calls.clear();
+        draw.drLine(10, 20, 30, 20, type, width, colour);
+        return log().calls;
+    };
+    startPage(OutTypePdf);  // the page starts in (1, 10, black)
+    EXPECT_EQ(drawWith(1, 1, 0), QStringList{line});
+    EXPECT_EQ(drawWith(2, 1, -1), (QStringList{"setLineStyle(1,10,0)", "setLineStyle(2,10,0)", line}));
+    EXPECT_EQ(drawWith(2, -1, -1), QStringList{line});
+    EXPECT_EQ(drawWith(2, 1, 255), (QStringList{"setLineStyle(2,10,0)", "setLineStyle(2,10,0)",
+                                                "setColor(255,0,0)", "setLineStyle(2,10,255)", line}));
+    EXPECT_EQ(drawWith(2, 1, 255), QStringList{line});
+
+    log().failOn = {"setLineStyle"};
+    EXPECT_THROW(draw.drLine(10, 20, 30, 20, 3, 1, 255), std::exception);  // the width step fails
+    log().failOn.clear();
+    EXPECT_EQ(drawWith(2, 1, 255), (QStringList{"setLineStyle(2,10,255)", "setLineStyle(2,10,255)",
+                                                "setColor(255,0,0)", "setLineStyle(2,10,255)", line}));
+
+    ASSERT_EQ(draw.OutOpenForm(0), 0);  // the new page is initialised again
+    EXPECT_EQ(drawWith(1, 1, 0), QStringList{line});
+    ClassCrDraw next;  // a new job on the same control starts from nothing held
+    openPage(next, control, OutTypePdf);
+    log().calls.clear();
+    next.drLine(10, 20, 30, 20, 1, 1, 0);
+    EXPECT_EQ(log().calls, QStringList{line});
+}
+
 TEST_F(DrawingState, FontIsSentOnlyWhenItChangesAlsoAcrossPages) {
     openPage(draw, control, OutTypeDocument);  // first page: 3.0 differs from nothing yet
     draw.SetFont(3.0);                  // the same again: nothing
