@@ -6,6 +6,7 @@
 #include "ChartFrame.h"
 #include "ChartLayoutRules.h"
 #include "ClassCrDraw.h"
+#include "DepthAxis.h"
 #include "CtrlSub02.h"
 #include "MathSub01.h"
 #include "OpenSurveyState.h"
@@ -110,25 +111,7 @@ void CumulativeProfileChart::plot() {
 }
 
 void CumulativeProfileChart::drawDepthAxis() {
-    const AxisSetting& depth = m_chart.AxisY;
-    const double l = m_left, t = m_top;
-    DrawAxisLine(m_draw, l, t, l, t + 15);
-    DrawAxisLine(m_draw, l, t, l - 10, t);
-    SetChartFont(m_draw, 3);
-    DrawChartTextV(m_draw, l - 3, t + 5, QStringLiteral("深度"), 2, 1, 2, -1);
-    SetChartFont(m_draw, 2);
-    DrawChartText(m_draw, l - 3, t + 2, QStringLiteral("GL-m"), 2, 1, -1);
-    for (double v : TickRange(0, depth.Max, depth.Step)) {
-        const double y = MapToAxis(depth, v, false);
-        DrawAxisLine(m_draw, l, y, l - 1.5, y);
-        const QString label = Runtime::FormatWithPattern(v, QStringLiteral("##0.0"));
-        if (TextToValue(label) != 0) DrawChartText(m_draw, l - 2, y, label, 1, 2, -1);
-    }
-    if (depth.Grid >= 1)
-        for (double v : TickRange(0, depth.Max, ApplyScaleRatio(depth.Step, depth.Grid))) {
-            const double y = MapToAxis(depth, v, false);
-            DrawAxisLine(m_draw, l, y, m_right, y, DottedLine);
-        }
+    DrawDepthAxis(m_draw, m_left, m_top, m_right, m_chart.AxisY);
 }
 
 void CumulativeProfileChart::drawLegend() {

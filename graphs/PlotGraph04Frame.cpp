@@ -6,6 +6,7 @@
 #include "ChartFrame.h"
 #include "ChartLayoutRules.h"
 #include "ClassCrDraw.h"
+#include "DepthAxis.h"
 #include "CtrlSub02.h"
 #include "MathSub01.h"
 #include "OpenSurveyState.h"
@@ -60,25 +61,7 @@ DepthChartFrame OpenDepthChart(ClassCrDraw& draw, int32_t graphKind, GraphSheetR
 }
 
 void DrawDepthAxis(ClassCrDraw& draw, const DepthChartFrame& frame, const GraphChartRecord& chart) {
-    const AxisSetting& depth = chart.AxisY;
-    const double l = frame.left, t = frame.top;
-    DrawAxisLine(draw, l, t, l, t + 15);
-    DrawAxisLine(draw, l, t, l - 10, t);
-    SetChartFont(draw, 3);
-    DrawChartTextV(draw, l - 3, t + 5, QStringLiteral("深度"), 2, 1, 2, -1);
-    SetChartFont(draw, 2);
-    DrawChartText(draw, l - 3, t + 2, QStringLiteral("GL-m"), 2, 1, -1);
-    for (double v : TickRange(0, depth.Max, depth.Step)) {
-        const double y = MapToAxis(depth, v, false);
-        DrawAxisLine(draw, l, y, l - 1.5, y);
-        const QString label = Runtime::FormatWithPattern(v, QStringLiteral("##0.0"));
-        if (TextToValue(label) != 0) DrawChartText(draw, l - 2, y, label, 1, 2, -1);
-    }
-    if (depth.Grid >= 1)
-        for (double v : TickRange(0, depth.Max, ApplyScaleRatio(depth.Step, depth.Grid))) {
-            const double y = MapToAxis(depth, v, false);
-            DrawAxisLine(draw, l, y, frame.right, y, DottedLine);
-        }
+    DrawDepthAxis(draw, frame.left, frame.top, frame.right, chart.AxisY);
 }
 
 double RowChange(const MeasurementRecord& m, int row, int series) {

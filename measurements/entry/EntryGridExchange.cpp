@@ -47,6 +47,16 @@ const MeasurementRecord* resetGrid(EntryCells& cells, const SurveyRecord& survey
     return survey.MeasurementList.HasEntry(1) ? &survey.MeasurementList[1] : nullptr;
 }
 
+// A grid of as many data rows as measurement 1 or the shown one has, whichever is more: row
+// numbers in column 0 and measurement 1's depths in column 1.
+void fillRowHeads(EntryCells& cells, const SurveyRecord& survey, const FillPlan& plan, int ownRows)
+{
+    const int count = std::max(plan.firstRows, ownRows);
+    const MeasurementRecord* first = resetGrid(cells, survey, count + 1);
+    for (int i = 1; i <= count; ++i) cells.setText(i, 0, FormatByCode(i, -1));
+    for (int i = 1; first && i <= plan.firstRows; ++i) put(cells, i, 1, first->Rows[i].深度, -8);
+}
+
 } // namespace
 
 void FillTiltGrid(EntryCells& cells, const SurveyRecord& survey, int measurementNo)
@@ -64,10 +74,7 @@ void FillTiltGrid(EntryCells& cells, const SurveyRecord& survey, int measurement
     }
     const MeasurementRecord& m = survey.MeasurementList[plan.v];
     const int own = m.Rows.UpperBound();
-    const int count = std::max(plan.firstRows, own);
-    const MeasurementRecord* first = resetGrid(cells, survey, count + 1);
-    for (int i = 1; i <= count; ++i) cells.setText(i, 0, FormatByCode(i, -1));
-    for (int i = 1; first && i <= plan.firstRows; ++i) put(cells, i, 1, first->Rows[i].深度, -8);
+    fillRowHeads(cells, survey, plan, own);
     for (int i = 1; i <= own; ++i) {
         const DepthRow& r = m.Rows[i];
         const double readings[] = {r.指示値X1, r.指示値Y1, r.指示値X2, r.指示値Y2};
@@ -95,10 +102,7 @@ void FillStrainGrid(EntryCells& cells, const SurveyRecord& survey, int measureme
     }
     const MeasurementRecord& m = survey.MeasurementList[plan.v];
     const int own = m.Rows.UpperBound();
-    const int count = std::max(plan.firstRows, own);
-    const MeasurementRecord* first = resetGrid(cells, survey, count + 1);
-    for (int i = 1; i <= count; ++i) cells.setText(i, 0, FormatByCode(i, -1));
-    for (int i = 1; first && i <= plan.firstRows; ++i) put(cells, i, 1, first->Rows[i].深度, -8);
+    fillRowHeads(cells, survey, plan, own);
     for (int i = 1; i <= own; ++i) {
         const DepthRow& r = m.Rows[i];
         put(cells, i, 2, r.指示値X1, StrainReadingCode);
