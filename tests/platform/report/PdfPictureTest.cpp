@@ -98,7 +98,7 @@ TEST(PdfPictures, PagesKeepTheirPaperAndDrawWhereTheyMust) {
     landscape->close();
     ASSERT_EQ(control.endOption(), 0);
 
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftocairo")).isEmpty()) GTEST_SKIP() << "no pdftocairo";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftocairo")).isEmpty()) FAIL() << "pdftocairo (poppler-utils) is missing";
     const QList<QImage> pages = RenderPdfPages(pdf);
     ASSERT_EQ(pages.size(), 2);
     const QImage& a4 = pages[0];

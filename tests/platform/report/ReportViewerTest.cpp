@@ -173,7 +173,7 @@ void ReportViewerTest::printsEachPageInItsOrientationFittedToThePaper() {
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     QCOMPARE(viewer.printTo(*printer), 0);
-    if (!HavePdfToCairo()) QSKIP("no pdftocairo");
+    QVERIFY2(HavePdfToCairo(), "pdftocairo (poppler-utils) is missing");
 
     const QList<QImage> pages = RenderPdfPages(pdf);
     QCOMPARE(pages.size(), 2);
@@ -218,7 +218,7 @@ void ReportViewerTest::printerBackEndGivesEachPageItsPaper() {
     QCOMPARE(a4->printPage(), 0);
     a4->close();
     QCOMPARE(control.endPrinter(), 0);
-    if (!HavePdfToCairo()) QSKIP("no pdftocairo");
+    QVERIFY2(HavePdfToCairo(), "pdftocairo (poppler-utils) is missing");
 
     const QList<QImage> pages = RenderPdfPages(pdf);
     QCOMPARE(pages.size(), 2);

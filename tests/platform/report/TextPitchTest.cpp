@@ -60,7 +60,7 @@ TEST(TextPitch, EachCharacterStartsAfterThePreviousCellsAndPitches) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("pitch.pdf"));
     ASSERT_EQ(WritePdfFile(pdf, {BlankPage(210, 297, ops)}), 0);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) FAIL() << "pdftotext (poppler-utils) is missing";
 
     const QList<ExtractedWord> words = ExtractedPdfWords(pdf);
     for (const Row& row : rows) {

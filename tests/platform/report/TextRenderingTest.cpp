@@ -106,7 +106,7 @@ protected:
         ASSERT_TRUE(QFile::exists(pdf));
         if (QStandardPaths::findExecutable(QStringLiteral("pdftocairo")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            GTEST_SKIP() << "poppler-utils are not installed";
+            FAIL() << "poppler-utils are not installed";
     }
     void TearDown() override {
         SetDocumentOpener(nullptr);

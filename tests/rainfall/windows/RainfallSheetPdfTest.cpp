@@ -103,7 +103,7 @@ class RainfallSheetPdf : public ::testing::Test {
 protected:
     void SetUp() override {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            GTEST_SKIP() << "poppler-utils are not installed";
+            FAIL() << "poppler-utils are not installed";
         ASSERT_TRUE(dir.isValid());
         saved = ProgramFolder;
         ProgramFolder = dir.path();
