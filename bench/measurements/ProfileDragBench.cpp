@@ -1,7 +1,8 @@
 // The profile correction chart at 1,000, 5,000 and 20,000 rows: opening the window, switching
 // through the four graph types and back to the one it opened on, and one drag step of a point,
 // each with the viewport repainted. The cost of each grows in proportion to the rows (a switch of
-// 20,000 rows under 100 ms; a drag step of 1,000 rows under 16 ms).
+// 20,000 rows under 100 ms; a drag step of 1,000 rows under 16 ms). Up to 1,000 rows the points
+// carry marks, which take most of a redraw.
 
 #include "InitializeKR.h"
 #include "OpenSurveyState.h"
@@ -60,7 +61,8 @@ void BM_ProfileOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_ProfileOpen)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// One iteration: X, Y, direction, then back to the resultant the window opened on (four switches).
+// One iteration: X, Y, direction, then back to the resultant the window opened on (four switches,
+// so a switch takes a quarter of the time shown).
 void BM_ProfileTypeSwitch(benchmark::State& state) {
     PrepareRows(int(state.range(0)));
     const std::unique_ptr<frmViewGraph> form = OpenChart();
@@ -76,8 +78,6 @@ void BM_ProfileTypeSwitch(benchmark::State& state) {
     if (form->pbGraphType != 2 || view->pointCount() != last || view->point(last).y() != 0.5 * last)
         state.SkipWithError("the switches did not plot the resultant profile");
     state.SetComplexityN(state.range(0));
-    state.counters["per switch ms"] = benchmark::Counter(4e-3 * double(state.iterations()),
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ProfileTypeSwitch)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 

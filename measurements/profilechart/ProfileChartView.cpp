@@ -79,6 +79,8 @@ void ProfileChartView::releaseRedraw() {
 }
 
 void ProfileChartView::replacePoints(const QList<QPointF>& points) {
+    const bool marked = points.size() <= MarkedPointLimit;
+    if (m_series->pointsVisible() != marked) m_series->setPointsVisible(marked);
     QList<QPointF> placed;
     placed.reserve(points.size());
     for (const QPointF& p : points) placed.append(toSeries(p));

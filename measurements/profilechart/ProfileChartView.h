@@ -15,6 +15,10 @@
 class QGraphicsSimpleTextItem;
 class QRubberBand;
 
+// The most points a profile shows with a mark on each; a denser profile is drawn as its line
+// alone, whose marks would merge into one band and cost most of each redraw.
+inline constexpr int MarkedPointLimit = 1000;
+
 class ProfileChartView : public QChartView {
     Q_OBJECT
 
@@ -29,7 +33,8 @@ public:
     void holdRedraw();
     void releaseRedraw();
 
-    // Replaces every point in one change (one redraw); points are numbered from 1.
+    // Replaces every point in one change (one redraw), marked up to MarkedPointLimit of them;
+    // points are numbered from 1.
     void replacePoints(const QList<QPointF>& points);
     // Sets point `index` (1..count); other indexes are ignored.
     void setPoint(int index, QPointF value);

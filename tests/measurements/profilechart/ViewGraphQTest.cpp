@@ -361,6 +361,40 @@ private slots:
         QVERIFY(view()->updatesEnabled());
     }
 
+    // Up to MarkedPointLimit rows every point carries a mark; a denser profile is its line alone,
+    // and its points are still picked.
+    void aDenseProfileIsDrawnWithoutMarks_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("at the limit") << MarkedPointLimit << true;
+        QTest::newRow("one more") << MarkedPointLimit + 1 << false;
+    }
+    void aDenseProfileIsDrawnWithoutMarks() {
+        QFETCH(int, rows);
+        QFETCH(bool, marked);
+        ChartDepthRows.Reset();
+        for (int i = 1; i <= rows; ++i) {
+            DepthRow row;
+            InitDepthRow(row);
+            row.深度 = 20.0 * i / rows;
+            row.累計変動量X = 10.0 * (rows - i) / rows;
+            ChartDepthRows.Append(row);
+        }
+        open();
+        auto* series = qobject_cast<QXYSeries*>(view()->chart()->series().value(0));
+        QVERIFY(series);
+        QCOMPARE(view()->pointCount(), rows);
+        QCOMPARE(series->pointsVisible(), marked);
+        form->ui().optGraphType_0->click();
+        QCOMPARE(series->pointsVisible(), marked);
+        const QPoint at = view()->pixelOf(rows / 2).toPoint();
+        const int nearest = view()->nearestPoint(at).index;
+        QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(form->pickedPoint(), nearest);
+        QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        if (!marked) form->grab().save(ShotFolder() + QStringLiteral("/viewgraph-dense.png"));
+    }
+
     void theWindowSnapsBackToItsMinimum() {
         open();
         const QSize minimum(TwipsToPixelsX(9000), TwipsToPixelsY(9000));
