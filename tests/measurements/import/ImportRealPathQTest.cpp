@@ -35,7 +35,8 @@ class ImportRealPathTest : public QObject {
     // "インポート"; `onDialog` answers the import dialog, whose file dialog answers `csv`, and each
     // of `entries` entry windows confirms itself by its timer. The survey window closes with OK.
     void importThroughTheSurveyWindow(ScriptedChildren& script, const QString& csv,
-                                      std::function<void(frmDataImport*)> onDialog, int entries) {
+                                      std::function<void(frmDataImport*)> onDialog, int entries,
+                                      QStringList* listedDates = nullptr) {
         SetFileDialogRunner([csv](QWidget*, const FileDialogRequest&) { return csv; });
         script
             .then([](QDialog* child) {
@@ -45,11 +46,16 @@ class ImportRealPathTest : public QObject {
                 list->ui().mnuInputData->trigger();
                 list->ui().cmdCancel->click();
             })
-            .then([](QDialog* child) {
+            .then([listedDates](QDialog* child) {
                 auto* window = as<frm歪Input>(child);
                 QVERIFY(window);
                 QVERIFY(window->ui().mnuImport->isEnabled());
                 window->ui().mnuImport->trigger();
+                FlexGrid* list = window->findChild<FlexGrid*>(QStringLiteral("grid歪試験"));
+                QVERIFY(list);
+                for (int row = 1; listedDates && row < list->rows(); ++row) *listedDates << list->textMatrix(row, 1);
+                list->setTopRow(std::max(1, list->rows() - 4));
+                window->grab().save(QStringLiteral("/tmp/shots-28/import-survey-window.png"));
                 window->ui().cmdOK->click();
             })
             .then([onDialog](QDialog* child) {
@@ -58,9 +64,10 @@ class ImportRealPathTest : public QObject {
                 onDialog(dialog);
             });
         for (int i = 0; i < entries; ++i)
-            script.then([](QDialog* child) {
+            script.then([i](QDialog* child) {
                 auto* entry = as<frm歪Experiment>(child);
                 QVERIFY(entry);
+                entry->grab().save(QStringLiteral("/tmp/shots-28/import-entry-%1.png").arg(i));
                 QTRY_COMPARE_WITH_TIMEOUT(entry->pbRetuen, 1, 5000);
             });
         main->ui().cmdMenu_2->click();
@@ -133,6 +140,7 @@ private slots:
 
         ScriptedChildren script;
         RecordingUi ui;
+        QStringList listed;  // the survey window's dates after the import
         importThroughTheSurveyWindow(
             script, csv,
             [](frmDataImport* dialog) {
@@ -144,11 +152,13 @@ private slots:
                 dialog->grab().save(QStringLiteral("/tmp/shots-28/import-old-dates.png"));
                 QTest::mouseClick(dialog->ui().cmdOK, Qt::LeftButton);
             },
-            3);
+            3, &listed);
         QCOMPARE(script.opened, (QStringList{"frm歪List", "frm歪Input", "frmDataImport", "frm歪Experiment",
                                              "frm歪Experiment", "frm歪Experiment"}));
         QCOMPARE(script.unanswered, 0);
         QCOMPARE(ui.beeps, 1);  // the title line; "1899/12/30 00:00" repeats "0:00" and is skipped
+        QCOMPARE(listed.size(), before + 3);
+        QCOMPARE(listed.mid(before), (QStringList{"1899/12/29 06:00", "1800/01/01 18:30", "1899/12/30 00:00"}));
 
         const SurveyRecord stored = SurveyWorld::storedSurvey(StrainGaugeKind, id);
         QCOMPARE(stored.MeasurementList.UpperBound(), before + 3);
