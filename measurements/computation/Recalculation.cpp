@@ -17,8 +17,16 @@ const DepthRow* ReferenceRow(const MeasurementRecord* reference, int j) {
     return &reference->Rows[j];
 }
 
+// A non-finite number that a file holds in place of a reading or a typed reference value reads
+// as missing, so that nothing non-finite is computed from it or stored again.
+void DropNonFinite(DepthRow& row) {
+    for (double* value : {&row.指示値X1, &row.指示値Y1, &row.指示値X2, &row.指示値Y2, &row.初期値X, &row.初期値Y})
+        *value = Representable(*value);
+}
+
 void ComputeRowDownward(DepthRow& row, const DepthRow* referenceRow, bool firstMeasurement,
                         bool typedReference, bool bothAxes) {
+    DropNonFinite(row);
     if (AllFourZero(row)) {
         row.指示値X1 = row.指示値Y1 = row.指示値X2 = row.指示値Y2 = MissingValue;
     }
@@ -32,8 +40,8 @@ void ComputeRowDownward(DepthRow& row, const DepthRow* referenceRow, bool firstM
     if (firstMeasurement) {
         row.初期値X = row.初期値Y = MissingValue;
     } else if (!typedReference) {
-        row.初期値X = referenceRow ? referenceRow->測定値X : MissingValue;
-        row.初期値Y = (bothAxes && referenceRow) ? referenceRow->測定値Y : MissingValue;
+        row.初期値X = referenceRow ? Representable(referenceRow->測定値X) : MissingValue;
+        row.初期値Y = (bothAxes && referenceRow) ? Representable(referenceRow->測定値Y) : MissingValue;
     }
 
     row.変動量X = CalcDifference(row.測定値X, row.初期値X);
@@ -82,7 +90,7 @@ void RecalcMeasurement(SurveyRecord& survey, int index, int32_t kind) {
     for (int j = 1; j <= depthCount; ++j) {
         DepthRow& row = rows[j];
         row.№ = int16_t(j);
-        row.深度 = list[1].Rows[j].深度;
+        row.深度 = Representable(list[1].Rows[j].深度);
         ComputeRowDownward(row, ReferenceRow(referenceMeasurement, j), firstMeasurement,
                            typedReference, bothAxes);
     }

@@ -21,7 +21,16 @@ int computedDecimals() {
     return decimals;
 }
 
+// A result as the rounding switch wants it, missing when it is not finite.
+double Rounded(double value) {
+    return Representable(RoundComputed(value));
+}
+
 }  // namespace
+
+double Representable(double value) {
+    return std::isfinite(value) ? value : MissingValue;
+}
 
 double RoundComputed(double value) {
     if (!RoundComputedValues) return value;
@@ -32,36 +41,38 @@ double RoundComputed(double value) {
 
 double CalcMeasuredValue(double pass1, double pass2) {
     if (IsMissing(pass1)) return MissingValue;
-    if (IsMissing(pass2)) return RoundComputed(pass1);
-    return RoundComputed((pass1 - pass2) / 2);
+    if (IsMissing(pass2)) return Rounded(pass1);
+    // Halved first: the difference of two huge readings of opposite sign still fits.
+    return Rounded(pass1 / 2 - pass2 / 2);
 }
 
 double CalcDifference(double a, double b) {
     if (IsMissing(a) || IsMissing(b)) return MissingValue;
-    return RoundComputed(a - b);
+    return Rounded(a - b);
 }
 
 double CalcSum(double a, double b) {
     if (IsMissing(a) || IsMissing(b)) return MissingValue;
-    return a + b;
+    return Representable(a + b);
 }
 
 double CalcSumSkipMissing(double a, double b) {
-    if (IsMissing(a)) return RoundComputed(b);
-    if (IsMissing(b)) return RoundComputed(a);
-    return RoundComputed(a + b);
+    if (IsMissing(a)) return Rounded(b);
+    if (IsMissing(b)) return Rounded(a);
+    return Rounded(a + b);
 }
 
 double CalcDifferenceKeepFirst(double a, double b) {
     if (IsMissing(a)) return MissingValue;
-    if (IsMissing(b)) return a;
-    return a - b;
+    if (IsMissing(b)) return Representable(a);
+    return Representable(a - b);
 }
 
 double CalcResultant(double a, double b) {
-    if (IsMissing(a)) return RoundComputed(b);
-    if (IsMissing(b)) return RoundComputed(a);
-    return RoundComputed(std::sqrt(a * a + b * b));
+    if (IsMissing(a)) return Rounded(b);
+    if (IsMissing(b)) return Rounded(a);
+    // hypot squares nothing: the resultant of two huge components still fits.
+    return Rounded(std::hypot(a, b));
 }
 
 double SplitMeasuredValue(double value, double& pass1, double& pass2) {
@@ -70,6 +81,11 @@ double SplitMeasuredValue(double value, double& pass1, double& pass2) {
     } else if (!IsMissing(pass2)) {
         pass1 = 2 * value + pass2;
     } else {
+        pass1 = value;
+        pass2 = -value;
+    }
+    // A pair beyond the range of a Double is replaced by the symmetric pair, which always fits.
+    if (!std::isfinite(pass1) || !std::isfinite(pass2)) {
         pass1 = value;
         pass2 = -value;
     }

@@ -4,6 +4,7 @@
 
 #include "CtrlSub01.h"
 #include "DatePicker.h"
+#include "DateSerial.h"
 #include "EntryGridExchange.h"
 #include "FlexGrid.h"
 #include "InitializeKR.h"
@@ -98,7 +99,9 @@ void storeWindow(QWidget* surveyWindow, MeasurementEntryWindow* w)
     }
     MeasurementRecord& m = list[CurrentMeasurementNo];
     const double time = TextToTime(w->txt開始時間->text());
-    m.測定日時 = std::floor(w->date試験日->value()) + (IsMissing(time) ? 0 : time - std::floor(time));
+    // Before 1899/12/30 a Date counts its days back while its time still runs forward.
+    m.測定日時 = Runtime::CombineDateTime(std::floor(w->date試験日->value()),
+                                         IsMissing(time) ? 0 : time - std::floor(time));
     m.測定者 = w->txt測定者->text();
     m.天候 = w->txt天候->text();
     m.備考 = w->txt備考->text();

@@ -23,7 +23,9 @@ std::optional<LoggerLine> ReadLoggerLine(const QString& line) {
     if (SplitText(line, QStringLiteral(","), fields) != LoggerFieldCount) return std::nullopt;
     LoggerLine read;
     read.date = TextToDate(fields[1].trimmed().remove(u'"'));
-    if (!(read.date > MissingValue) || !std::isfinite(read.date)) return std::nullopt;  // no date: refused
+    // TextToDate answers the marker itself exactly when it cannot read the text; any date it reads,
+    // 1899/12/30 00:00 and the days before it included, is taken.
+    if (IsMissing(read.date) || !std::isfinite(read.date)) return std::nullopt;
     for (int k = 0; k < LoggerGaugeCount; ++k) read.readings[k] = TextToValue(fields[k + 2].trimmed());
     return read;
 }

@@ -24,8 +24,9 @@ struct LoggerLine {
 QStringList SplitLoggerLines(const QByteArray& content);
 
 // A line of exactly 31 fields (split at every comma, blanks trimmed at both ends) whose first
-// field, double quotes removed, reads as a present date (greater than MissingValue); readings as TextToValue reads them. Any other
-// line (an empty one, a title line) is refused.
+// field, double quotes removed, TextToDate reads as a date (whatever its value: a time alone is
+// on 1899/12/30, earlier days are negative); readings as TextToValue reads them. Any other line
+// (an empty one, a title line) is refused.
 std::optional<LoggerLine> ReadLoggerLine(const QString& line);
 
 // The hour 0..23 of a date, from its time of day rounded to whole seconds.

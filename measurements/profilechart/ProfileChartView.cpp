@@ -69,7 +69,18 @@ QPointF ProfileChartView::toSeries(QPointF value) const {
     return m_flipVertical ? QPointF(value.x(), -value.y()) : value;
 }
 
+void ProfileChartView::holdRedraw() {
+    if (m_redrawHolds++ == 0) setUpdatesEnabled(false);
+}
+
+void ProfileChartView::releaseRedraw() {
+    if (m_redrawHolds == 0 || --m_redrawHolds > 0) return;
+    setUpdatesEnabled(true);  // schedules the one redraw
+}
+
 void ProfileChartView::replacePoints(const QList<QPointF>& points) {
+    const bool marked = points.size() <= MarkedPointLimit;
+    if (m_series->pointsVisible() != marked) m_series->setPointsVisible(marked);
     QList<QPointF> placed;
     placed.reserve(points.size());
     for (const QPointF& p : points) placed.append(toSeries(p));
@@ -89,11 +100,15 @@ int ProfileChartView::pointCount() const {
 }
 
 void ProfileChartView::setAxes(const ViewGraphAxes& axes) {
-    const QList<QPointF> points = m_series->points();
-    for (int i = 1; i <= int(points.size()); ++i) m_series->replace(i - 1, point(i));  // back to values
+    const ChartRedrawHold hold(this);
     m_wholeChart = axes;
-    m_flipVertical = axes.vertical.reversed;
-    for (int i = 1; i <= int(points.size()); ++i) m_series->replace(i - 1, toSeries(m_series->at(i - 1)));
+    if (m_flipVertical != axes.vertical.reversed) {
+        QList<QPointF> values;
+        values.reserve(pointCount());
+        for (const QPointF& p : m_series->points()) values.append(toSeries(p));  // under the old axes
+        m_flipVertical = axes.vertical.reversed;
+        replacePoints(values);
+    }
     resetView();
 }
 

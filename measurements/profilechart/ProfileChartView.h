@@ -15,6 +15,10 @@
 class QGraphicsSimpleTextItem;
 class QRubberBand;
 
+// The most points a profile shows with a mark on each; a denser profile is drawn as its line
+// alone, whose marks would merge into one band and cost most of each redraw.
+inline constexpr int MarkedPointLimit = 1000;
+
 class ProfileChartView : public QChartView {
     Q_OBJECT
 
@@ -24,14 +28,21 @@ public:
 
     explicit ProfileChartView(QWidget* parent = nullptr);
 
-    // Replaces every point in one change (one redraw); points are numbered from 1.
+    // Holds the chart's redrawing until the matching release; holds nest, and the last release
+    // redraws once.
+    void holdRedraw();
+    void releaseRedraw();
+
+    // Replaces every point in one change (one redraw), marked up to MarkedPointLimit of them;
+    // points are numbered from 1.
     void replacePoints(const QList<QPointF>& points);
     // Sets point `index` (1..count); other indexes are ignored.
     void setPoint(int index, QPointF value);
     QPointF point(int index) const;
     int pointCount() const;
 
-    // Sets both axes and remembers them as the whole chart that resetView brings back.
+    // Sets both axes and remembers them as the whole chart that resetView brings back; the points
+    // keep their values (handed back to the series in one change when the vertical axis turns).
     void setAxes(const ViewGraphAxes& axes);
     // Brings back the ranges of the last setAxes, undoing moves as well as zooms.
     void resetView();
@@ -106,4 +117,17 @@ private:
     QPointF m_lastPan;
     QPoint m_zoomOrigin;
     QRubberBand* m_zoomBand = nullptr;
+    int m_redrawHolds = 0;
+};
+
+// Holds a chart's redrawing for one group of changes: released, and redrawn once, when it ends.
+class ChartRedrawHold {
+public:
+    explicit ChartRedrawHold(ProfileChartView* view) : m_view(view) { m_view->holdRedraw(); }
+    ~ChartRedrawHold() { m_view->releaseRedraw(); }
+    ChartRedrawHold(const ChartRedrawHold&) = delete;
+    ChartRedrawHold& operator=(const ChartRedrawHold&) = delete;
+
+private:
+    ProfileChartView* m_view;
 };

@@ -60,6 +60,7 @@ bool SetupViewGraphAxes(frmViewGraph& form) {
 }
 
 void PlotViewGraphData(frmViewGraph& form, const EntryList<DepthRow>& rows) {
+    const ChartRedrawHold hold(form.chartView());
     form.chartView()->replacePoints(ProfilePoints(rows, form.pbGraphType));
 }
 

@@ -38,6 +38,8 @@ frmViewGraph::frmViewGraph(QWidget* parent) : QDialog(parent), m_ui(std::make_un
         connect(graphTypes[type], &QRadioButton::toggled, this, [this, type](bool on) {
             if (on) graphTypeChanged(type);
         });
+    // The three modes are one button group: bare auto-exclusive buttons would take the window's
+    // other option buttons, inside the group boxes, for their mates and keep two modes checked.
     const QRadioButton* actionModes[] = {m_ui->optActionMode_0, m_ui->optActionMode_1, m_ui->optActionMode_2};
     for (int mode = 0; mode < 3; ++mode)
         connect(actionModes[mode], &QRadioButton::toggled, this, [this, mode](bool on) {
@@ -80,6 +82,7 @@ ProfileChartView* frmViewGraph::chartView() const {
 void frmViewGraph::graphTypeChanged(int16_t graphType) {
     pbGraphType = graphType;
     m_ui->fraProcess->setVisible(HasCorrectionButtons(pbGraphType));
+    const ChartRedrawHold hold(chartView());  // axes and points redrawn once
     SetupViewGraphAxes(*this);
     PlotViewGraphData(*this, m_rows);
 }
@@ -98,6 +101,7 @@ void frmViewGraph::mouseMove(QPointF position) {
     if (m_picked >= 1) {
         const QPointF values = view->valuesAt(position);
         if (!ApplyDrag(m_rows, pbGraphType, m_picked, values.x(), values.y())) return;
+        const ChartRedrawHold hold(view);  // the point and its label redrawn once
         view->setPoint(m_picked, ProfilePoint(m_rows[m_picked], pbGraphType));
         view->attachLabel(m_picked);
         showLabel(m_picked, values.x(), values.y());

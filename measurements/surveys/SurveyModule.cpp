@@ -1,6 +1,7 @@
 #include "SurveyModule.h"
 
 #include "ColorCombo.h"
+#include "DateSerial.h"
 #include "CtrlSub01.h"
 #include "CtrlSub02.h"
 #include "FlexGrid.h"
@@ -9,6 +10,7 @@
 #include "LeadingNumber.h"
 #include "ModifierButton.h"
 #include "OpenSurveyState.h"
+#include "PatternFormatter.h"
 #include "Recalculation.h"
 #include "StringSub01.h"
 #include "SurveyDataAccess.h"
@@ -16,6 +18,7 @@
 #include "SurveyHeaderRules.h"
 #include "SurveyWindow.h"
 #include "SurveyWindowPlaces.h"
+#include "ValueMarkers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,10 +34,18 @@ void writeGeneral(FlexGrid* grid, int row, int col, const QString& text)
                            Qt::AlignVCenter | (Runtime::IsNumberText(text) ? Qt::AlignRight : Qt::AlignLeft));
 }
 
+// A measurement's date and time, empty only when it has none: 1899/12/30 00:00 and the days
+// before it, which an import may bring, are dates too.
+QString measurementDateText(double date)
+{
+    if (IsMissing(date) || !Runtime::IsDateRepresentable(date)) return QString();
+    return Runtime::FormatWithPattern(date, QStringLiteral("yyyy/mm/dd hh:nn"));
+}
+
 void writeRow(FlexGrid* grid, int i, const MeasurementRecord& m)
 {
     writeGeneral(grid, i, 0, QString::number(i));
-    grid->setTextMatrix(i, 1, DateTimeToText(m.測定日時));
+    grid->setTextMatrix(i, 1, measurementDateText(m.測定日時));
     grid->setTextMatrix(i, 2, m.測定者);
     writeGeneral(grid, i, 3, ValueToText(m.孔内水位));
     writeGeneral(grid, i, 4, ValueToText(m.変動量));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -293,3 +294,42 @@ TEST(RecalcAllMeasurements, WorksOnTheOpenSurvey) {
 }
 
 }  // namespace
+
+// Every Double a depth row carries, for the "nothing non-finite" checks.
+std::vector<double> RowValues(const DepthRow& r) {
+    return {r.深度,   r.指示値X1, r.指示値Y1, r.指示値X2, r.指示値Y2, r.測定値X,     r.測定値Y,    r.変動量X,
+            r.変動量Y, r.変動量XY, r.初期値X,  r.初期値Y,  r.累計変動量X, r.累計変動量Y, r.累計変動量XY};
+}
+
+TEST(RecalcAllMeasurements, HugeReadingsGiveTheValuesThatFitAndMissingForTheRestNeverInfinity) {
+    // Row 1: passes of opposite sign near the largest Double; row 2: both first passes 1e160 and
+    // no second pass; row 3: +infinity in place of a reading, as a damaged file may hold it.
+    SurveyRecord survey = MakeSurvey(
+        InclinometerKind, {MakeMeasurement(kDay1, ReferenceFirst, {{0.5, 1, -1, 1, -1}, {1.0, 1, -1, 1, -1},
+                                                                    {1.5, 1, -1, 1, -1}}),
+                           MakeMeasurement(kDay2, ReferenceFirst, {{0.5, 1e308, -1e308, 1, -1},
+                                                                   {1.0, 1e160, M, 1e160, M},
+                                                                   {1.5, HUGE_VAL, -1, 1, -1}})});
+    RecalcAllMeasurements(survey);
+    const auto& rows = survey.MeasurementList[2].Rows;
+    for (int j = 1; j <= rows.UpperBound(); ++j)
+        for (double v : RowValues(rows[j])) EXPECT_TRUE(std::isfinite(v)) << "row " << j << ": " << v;
+
+    ExpectValue(rows[1].測定値X, 1e308, "測定値X 1");
+    ExpectValue(rows[1].変動量XY, 1e308, "変動量XY 1");
+    ExpectValue(rows[2].変動量XY, std::hypot(1e160 - 1, 1e160 - 1), "変動量XY 2");
+    ExpectValue(rows[2].累計変動量XY, std::hypot(1e160 - 1, 1e160 - 1), "累計変動量XY 2");
+    ExpectValue(rows[1].累計変動量X, 1e308, "累計変動量X 1");  // 1e308 + 1e160 is 1e308
+    ExpectValue(rows[3].指示値X1, M, "指示値X1 3");
+    ExpectValue(rows[3].測定値X, M, "測定値X 3");
+    ExpectValue(survey.MeasurementList[2].変動量, std::hypot(1e308, 1e160), "変動量");
+
+    // Two rows of 1e308 add up beyond the range: the sum is missing, and the rows above carry
+    // the cumulative change of the row below it.
+    survey.MeasurementList[2].Rows[2] = survey.MeasurementList[2].Rows[1];
+    RecalcAllMeasurements(survey);
+    ExpectValue(rows[2].累計変動量X, 1e308, "累計変動量X 2 of two huge rows");
+    ExpectValue(rows[1].累計変動量X, M, "累計変動量X 1 of two huge rows");
+    for (int j = 1; j <= rows.UpperBound(); ++j)
+        for (double v : RowValues(rows[j])) EXPECT_TRUE(std::isfinite(v)) << "row " << j << ": " << v;
+}

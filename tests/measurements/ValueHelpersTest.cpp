@@ -85,6 +85,22 @@ const HelperCase kHelperCases[] = {
     {"resultant", 1, 1, true, 3, 1.414},
     {"resultant", 1, 1, true, 4, 1.41421},
     {"resultant", M, 1.23456, true, 3, 1.235},
+    // Huge finite operands: a result that fits is computed, one that does not is missing, never infinite.
+    {"measured", 1e308, -1e308, false, 3, 1e308},
+    {"measured", 1.5e308, -1.7e308, true, 3, 1.6e308},
+    {"measured", HUGE_VAL, M, false, 3, M},
+    {"measured", 1, NAN, false, 3, M},
+    {"difference", 1e308, -1e308, false, 3, M},
+    {"difference", 1e308, 1e308, true, 3, 0},
+    {"sum", 1.7e308, 1.7e308, false, 3, M},
+    {"sumSkip", 1.7e308, 1.7e308, true, 3, M},
+    {"sumSkip", -HUGE_VAL, M, false, 3, M},
+    {"keepFirst", -1.7e308, 1.7e308, false, 3, M},
+    {"keepFirst", HUGE_VAL, M, false, 3, M},
+    {"resultant", 1e160, 1e160, false, 3, 1e160 * std::sqrt(2.0)},
+    {"resultant", 3e307, 4e307, true, 3, 5e307},
+    {"resultant", 1.7e308, 1.7e308, false, 3, M},
+    {"resultant", HUGE_VAL, 1, false, 3, M},
 };
 
 TEST(ValueHelpers, MissingValuesAndRoundingFollowEachHelpersRule) {
@@ -109,6 +125,9 @@ TEST(ValueHelpers, SplitMeasuredValueRewritesTheReadings) {
         {1.0, 3.0, 7.0, 3.0, 1.0},
         {1.0, M, 3.0, 5.0, 3.0},
         {1.0, M, M, 1.0, -1.0},
+        // A pair that would lie beyond the range of a Double becomes the symmetric pair.
+        {1e308, -1e308, 5.0, 1e308, -1e308},
+        {-1e308, M, 1e308, -1e308, 1e308},
     };
     for (const SplitCase& c : cases) {
         double pass1 = c.pass1;

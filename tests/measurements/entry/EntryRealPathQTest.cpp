@@ -4,6 +4,7 @@
 
 #include "SurveyWorld.h"
 
+#include "EntryTyping.h"
 #include "EntryWindowRun.h"
 #include "FlexGrid.h"
 #include "MeasurementWindows.h"
@@ -30,28 +31,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Shows the entry window as its modal run would and gives the grid the focus.
-void showEntry(MeasurementEntryWindow* w)
-{
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QApplication::setActiveWindow(w);
-    w->grid()->setFocus();
-}
-
-// Types each text into the cell editor the cursor keeper opens, ending it with Enter.
-void typeCells(MeasurementEntryWindow* w, const QStringList& texts)
-{
-    for (const QString& text : texts) {
-        QTRY_VERIFY(w->grid()->isEditing());
-        QWidget* editor = QApplication::focusWidget();
-        QVERIFY(editor && w->grid()->isAncestorOf(editor));
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
-}
 
 QStringList rowTexts(FlexGrid* grid, int row, int first, int last)
 {

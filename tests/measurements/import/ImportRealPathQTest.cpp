@@ -4,6 +4,7 @@
 
 #include "ImportWorld.h"
 
+#include "DateSerial.h"
 #include "FileDialogs.h"
 #include "StringSub01.h"
 #include "MeasurementWindows.h"
@@ -15,12 +16,62 @@
 #include "ui_frm歪Input.h"
 #include "ui_frm歪List.h"
 
+#include <QCheckBox>
+
 class ImportRealPathTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<SurveyWorld> world;
     std::unique_ptr<frmMain> main;
     QTemporaryDir files;
+
+    // The key of the one strain survey of the samples.
+    static int32_t strainSurveyId() {
+        const QStringList heads = SurveyWorld::storedHeads(StrainGaugeKind);
+        return heads.size() == 1 ? heads[0].section(u':', 0, 0).toInt() : 0;
+    }
+
+    // From the main window: the strain site list, the survey window on its first survey and its
+    // "インポート"; `onDialog` answers the import dialog, whose file dialog answers `csv`, and each
+    // of `entries` entry windows confirms itself by its timer. The survey window closes with OK.
+    void importThroughTheSurveyWindow(ScriptedChildren& script, const QString& csv,
+                                      std::function<void(frmDataImport*)> onDialog, int entries,
+                                      QStringList* listedDates = nullptr) {
+        SetFileDialogRunner([csv](QWidget*, const FileDialogRequest&) { return csv; });
+        script
+            .then([](QDialog* child) {
+                auto* list = as<frm歪List>(child);
+                QVERIFY(list);
+                list->ui().grid観測地域->setRow(1);
+                list->ui().mnuInputData->trigger();
+                list->ui().cmdCancel->click();
+            })
+            .then([listedDates](QDialog* child) {
+                auto* window = as<frm歪Input>(child);
+                QVERIFY(window);
+                QVERIFY(window->ui().mnuImport->isEnabled());
+                window->ui().mnuImport->trigger();
+                FlexGrid* list = window->findChild<FlexGrid*>(QStringLiteral("grid歪試験"));
+                QVERIFY(list);
+                for (int row = 1; listedDates && row < list->rows(); ++row) *listedDates << list->textMatrix(row, 1);
+                list->setTopRow(std::max(1, list->rows() - 4));
+                window->grab().save(QStringLiteral("/tmp/shots-28/import-survey-window.png"));
+                window->ui().cmdOK->click();
+            })
+            .then([onDialog](QDialog* child) {
+                auto* dialog = as<frmDataImport>(child);
+                QVERIFY(dialog);
+                onDialog(dialog);
+            });
+        for (int i = 0; i < entries; ++i)
+            script.then([i](QDialog* child) {
+                auto* entry = as<frm歪Experiment>(child);
+                QVERIFY(entry);
+                entry->grab().save(QStringLiteral("/tmp/shots-28/import-entry-%1.png").arg(i));
+                QTRY_COMPARE_WITH_TIMEOUT(entry->pbRetuen, 1, 5000);
+            });
+        main->ui().cmdMenu_2->click();
+    }
 
 private slots:
     void init() {
@@ -40,46 +91,22 @@ private slots:
     }
 
     void theSurveyWindowsImportStoresComputedMeasurements() {
-        const QStringList heads = SurveyWorld::storedHeads(StrainGaugeKind);
-        QCOMPARE(heads.size(), 1);
-        const int32_t id = heads[0].section(u':', 0, 0).toInt();
+        const int32_t id = strainSurveyId();
+        QVERIFY(id != 0);
         const int before = SurveyWorld::storedSurvey(StrainGaugeKind, id).MeasurementList.UpperBound();
         const QString csv = WriteLoggerFile(files, "logger.CSV",
                                             {LoggerText("2031/01/05 11:00", 1), LoggerText("2031/01/05 12:00", 2),
                                              LoggerText("2031/01/06 12:00", 3)});
-        SetFileDialogRunner([csv](QWidget*, const FileDialogRequest&) { return csv; });
 
         ScriptedChildren script;
         RecordingUi ui;
-        const auto confirmItself = [](QDialog* child) {
-            auto* entry = as<frm歪Experiment>(child);
-            QVERIFY(entry);
-            QTRY_COMPARE_WITH_TIMEOUT(entry->pbRetuen, 1, 5000);
-        };
-        script
-            .then([](QDialog* child) {
-                auto* list = as<frm歪List>(child);
-                QVERIFY(list);
-                list->ui().grid観測地域->setRow(1);
-                list->ui().mnuInputData->trigger();
-                list->ui().cmdCancel->click();
-            })
-            .then([](QDialog* child) {
-                auto* window = as<frm歪Input>(child);
-                QVERIFY(window);
-                QVERIFY(window->ui().mnuImport->isEnabled());
-                window->ui().mnuImport->trigger();
-                window->ui().cmdOK->click();
-            })
-            .then([](QDialog* child) {
-                auto* dialog = as<frmDataImport>(child);
-                QVERIFY(dialog);
+        importThroughTheSurveyWindow(
+            script, csv,
+            [](frmDataImport* dialog) {
                 dialog->ui().cmdSelFile->click();
                 dialog->ui().cmdOK->click();
-            })
-            .then(confirmItself)
-            .then(confirmItself);
-        main->ui().cmdMenu_2->click();
+            },
+            2);
         QCOMPARE(script.opened, (QStringList{"frm歪List", "frm歪Input", "frmDataImport", "frm歪Experiment",
                                              "frm歪Experiment"}));
         QCOMPARE(script.unanswered, 0);
@@ -97,6 +124,57 @@ private slots:
                 QCOMPARE(rows[k].指示値X1, (m + 1) + k / 100.0);
                 QCOMPARE(rows[k].測定値X, rows[k].指示値X1);
             }
+        }
+    }
+
+    // Dates at and before 1899/12/30 00:00 are dates like any other: the lines are imported with
+    // them and the file holds them; only a first field that reads as no date is refused.
+    void linesDatedUpToDayZeroAreImportedWithTheirDates() {
+        const int32_t id = strainSurveyId();
+        QVERIFY(id != 0);
+        const int before = SurveyWorld::storedSurvey(StrainGaugeKind, id).MeasurementList.UpperBound();
+        const QString csv = WriteLoggerFile(files, "old.csv",
+                                            {LoggerText("日時", 0), LoggerText("1899/12/29 06:00", 1),
+                                             LoggerText("1800/01/01 18:30", 2), LoggerText("0:00", 3),
+                                             LoggerText("1899/12/30 00:00", 4)});
+
+        ScriptedChildren script;
+        RecordingUi ui;
+        QStringList listed;  // the survey window's dates after the import
+        importThroughTheSurveyWindow(
+            script, csv,
+            [](frmDataImport* dialog) {
+                dialog->show();
+                QVERIFY(QTest::qWaitForWindowExposed(dialog));
+                QTest::mouseClick(dialog->ui().cmdSelFile, Qt::LeftButton);
+                for (QCheckBox* hour : {dialog->ui().chkInpHour_0, dialog->ui().chkInpHour_6, dialog->ui().chkInpHour_18})
+                    QTest::mouseClick(hour, Qt::LeftButton);
+                dialog->grab().save(QStringLiteral("/tmp/shots-28/import-old-dates.png"));
+                QTest::mouseClick(dialog->ui().cmdOK, Qt::LeftButton);
+            },
+            3, &listed);
+        QCOMPARE(script.opened, (QStringList{"frm歪List", "frm歪Input", "frmDataImport", "frm歪Experiment",
+                                             "frm歪Experiment", "frm歪Experiment"}));
+        QCOMPARE(script.unanswered, 0);
+        QCOMPARE(ui.beeps, 1);  // the title line; "1899/12/30 00:00" repeats "0:00" and is skipped
+        QCOMPARE(listed.size(), before + 3);
+        QCOMPARE(listed.mid(before), (QStringList{"1899/12/29 06:00", "1800/01/01 18:30", "1899/12/30 00:00"}));
+
+        const SurveyRecord stored = SurveyWorld::storedSurvey(StrainGaugeKind, id);
+        QCOMPARE(stored.MeasurementList.UpperBound(), before + 3);
+        const struct {
+            double date;
+            double base;
+        } expected[] = {{-1.25, 1},
+                        {Runtime::CombineDateTime(Runtime::DateSerial(1800, 1, 1), Runtime::TimeSerial(18, 30, 0)), 2},
+                        {0.0, 3}};
+        for (const auto& e : expected) {
+            const MeasurementRecord* found = nullptr;
+            for (const MeasurementRecord& m : stored.MeasurementList.Entries())
+                if (m.測定日時 == e.date) found = &m;
+            QVERIFY2(found, qPrintable(QString::number(e.date, 'f', 6)));
+            QCOMPARE(found->Rows[1].指示値X1, e.base + 0.01);
+            QCOMPARE(found->Rows[1].測定値X, e.base + 0.01);
         }
     }
 };

@@ -129,6 +129,13 @@ TEST(LoggerCsvLine, JudgementAgainstHoursAndTheSurvey) {
         {"same moment as a measurement", Line("2024/05/02 12:00:00"), LoggerLineVerdict::Duplicate},
         {"a second later", Line("2024/05/02 12:00:01"), LoggerLineVerdict::Take},
         {"title line, hour 0 ticked", Line("Date"), LoggerLineVerdict::Refused},
+        {"empty date, hour 0 ticked", Line(""), LoggerLineVerdict::Refused},
+        // Any date the reader reads is a date, whatever its value.
+        {"a time alone: 1899/12/30 00:00", Line("0:00"), LoggerLineVerdict::Take},
+        {"day 0 written out", Line("1899/12/30 00:00"), LoggerLineVerdict::Take},
+        {"the day before day 0", Line("1899/12/29 12:00"), LoggerLineVerdict::Take},
+        {"a century earlier", Line("1800/01/01 00:30"), LoggerLineVerdict::Take},
+        {"the day before day 0, hour not ticked", Line("1899/12/29 06:00"), LoggerLineVerdict::HourNotTaken},
         {"29 fields", Line("2024/05/01 12:00", 29), LoggerLineVerdict::Refused},
     };
     for (const Case& c : cases) {

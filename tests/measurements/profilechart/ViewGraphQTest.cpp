@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QGraphicsSimpleTextItem>
+#include <QSignalSpy>
+#include <QXYSeries>
 #include <QtTest>
 
 namespace {
@@ -305,6 +307,92 @@ private slots:
         form->ui().cmdViewAll->click();
         QCOMPARE(view()->horizontalAxis()->max(), 50.0);
         QCOMPARE(view()->verticalRange(), (ChartAxisRange{0, 20, true}));
+    }
+
+    // Clicks with the mouse on the mode buttons 2 (the opening choice) -> 1 -> 0 -> 2 -> 2 -> 0 -> 0
+    // -> 1 -> 1 -> 2: every mode follows every mode, itself included. After each click exactly
+    // that button is selected, the chart is in its mode, and a press on a point picks it only in
+    // "修正".
+    void theModeButtonsAreOneChoiceThatTheChartFollows() {
+        open();
+        form->ui().optGraphType_0->click();
+        QRadioButton* const buttons[] = {form->ui().optActionMode_0, form->ui().optActionMode_1,
+                                         form->ui().optActionMode_2};
+        const QPoint onPoint = view()->pixelOf(3).toPoint();
+        for (int mode : {1, 0, 2, 2, 0, 0, 1, 1, 2}) {
+            QTest::mouseClick(buttons[mode], Qt::LeftButton);
+            for (int other = 0; other < 3; ++other)
+                QVERIFY2(buttons[other]->isChecked() == (other == mode),
+                         qPrintable(buttons[mode]->text() + QStringLiteral(" clicked, ") + buttons[other]->text()));
+            QCOMPARE(view()->actionMode(), mode);
+            QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, onPoint);
+            QCOMPARE(form->pickedPoint(), mode == ProfileChartView::EditPoints ? 3 : 0);
+            QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, onPoint);
+            QCOMPARE(form->pickedPoint(), 0);
+            QVERIFY(!view()->busy());
+            QCOMPARE(view()->pixelOf(3).toPoint(), onPoint);  // a click neither moved nor zoomed the view
+        }
+        QCOMPARE(form->workingRows(), ChartDepthRows);
+        form->grab().save(ShotFolder() + QStringLiteral("/viewgraph-modes.png"));
+    }
+
+    // A graph-type switch hands the series all its points in one replacement, none one by one,
+    // and leaves the chart redrawing again.
+    void aTypeSwitchReplacesThePointsAtOnce() {
+        open();
+        auto* series = qobject_cast<QXYSeries*>(view()->chart()->series().value(0));
+        QVERIFY(series);
+        QSignalSpy single(series, &QXYSeries::pointReplaced);
+        QSignalSpy whole(series, &QXYSeries::pointsReplaced);
+        const QPointF expected[] = {{8, 5}, {-3, 5}, {std::hypot(8.0, -3.0), 5}, {-3, 8}};
+        for (int type : {0, 1, 3, 2, 0}) {
+            whole.clear();
+            QTest::mouseClick(form->findChild<QRadioButton*>(QStringLiteral("optGraphType_%1").arg(type)),
+                              Qt::LeftButton);
+            QCOMPARE(form->pbGraphType, int16_t(type));
+            QCOMPARE(whole.count(), 1);
+            QCOMPARE(view()->point(2), expected[type]);
+            QVERIFY(view()->updatesEnabled());
+        }
+        QCOMPARE(single.count(), 0);
+        drag(2, QPoint(3, 0), 2);  // a drag step moves its one point
+        QCOMPARE(single.count(), 2);
+        QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, lastDragEnd);
+        QVERIFY(view()->updatesEnabled());
+    }
+
+    // Up to MarkedPointLimit rows every point carries a mark; a denser profile is its line alone,
+    // and its points are still picked.
+    void aDenseProfileIsDrawnWithoutMarks_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("at the limit") << MarkedPointLimit << true;
+        QTest::newRow("one more") << MarkedPointLimit + 1 << false;
+    }
+    void aDenseProfileIsDrawnWithoutMarks() {
+        QFETCH(int, rows);
+        QFETCH(bool, marked);
+        ChartDepthRows.Reset();
+        for (int i = 1; i <= rows; ++i) {
+            DepthRow row;
+            InitDepthRow(row);
+            row.深度 = 20.0 * i / rows;
+            row.累計変動量X = 10.0 * (rows - i) / rows;
+            ChartDepthRows.Append(row);
+        }
+        open();
+        auto* series = qobject_cast<QXYSeries*>(view()->chart()->series().value(0));
+        QVERIFY(series);
+        QCOMPARE(view()->pointCount(), rows);
+        QCOMPARE(series->pointsVisible(), marked);
+        form->ui().optGraphType_0->click();
+        QCOMPARE(series->pointsVisible(), marked);
+        const QPoint at = view()->pixelOf(rows / 2).toPoint();
+        const int nearest = view()->nearestPoint(at).index;
+        QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(form->pickedPoint(), nearest);
+        QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        if (!marked) form->grab().save(ShotFolder() + QStringLiteral("/viewgraph-dense.png"));
     }
 
     void theWindowSnapsBackToItsMinimum() {
