@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -70,14 +71,14 @@ void RainfallChartToPdf(benchmark::State& state) {
     const GraphSheetRecord sheet = sheetOverYears(int(state.range(0)), chart);
     const int64_t days = int64_t(sheet.終了日時 - sheet.開始日時) + 1;
 
-    // Every day drawn: a bar and a segment of each curve (the first day has no segment).
+    // Every day drawn: at least a bar a day (the curves break where they leave the axis).
     RecordingReportControl recording;
     if (!plotPage(recording, sheet, chart)) {
         state.SkipWithError("the recorded page did not go out");
         SetDocumentOpener(nullptr);
         return;
     }
-    if (recording.log->only({"line"}).size() < 3 * days - 2) {
+    if (recording.log->only({"line"}).size() < days) {
         state.SkipWithError("days of the period were not drawn");
         SetDocumentOpener(nullptr);
         return;
@@ -95,6 +96,33 @@ void RainfallChartToPdf(benchmark::State& state) {
     SetDocumentOpener(nullptr);
 }
 BENCHMARK(RainfallChartToPdf)->Arg(1)->Arg(31)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The chart alone (the page recorded as a display list by our report control), without writing
+// the PDF file.
+void RainfallChartDrawingOnly(benchmark::State& state) {
+    GraphChartRecord chart;
+    const GraphSheetRecord sheet = sheetOverYears(int(state.range(0)), chart);
+    ReportControlStandIn control;
+    PrintJob job;
+    job.OutType = OutTypePdf;
+    job.InstrumentKind = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto draw = std::make_unique<ClassCrDraw>();
+        if (draw->OutStart(control, OutTypePdf) != 0 || draw->OutOpenForm(1) != 0) {
+            state.SkipWithError("the job did not start");
+            break;
+        }
+        state.ResumeTiming();
+        PlotRainfallChart(*draw, job, sheet, chart);
+        state.PauseTiming();
+        draw->OutAbort(0);
+        draw.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(int64_t(sheet.終了日時 - sheet.開始日時) + 1);
+}
+BENCHMARK(RainfallChartDrawingOnly)->Arg(1)->Arg(31)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
 
