@@ -36,4 +36,12 @@ void DrawAxisLine(ClassCrDraw& draw, double x1, double y1, double x2, double y2,
     DrawPointLine(draw, PlotPoint{x1, y1}, PlotPoint{x2, y2}, lineType, 1, 0);
 }
 
-int32_t SeriesLineWidth(double width) { return Runtime::CIntRound(width); }
+namespace {
+
+bool drawableSize(double size) { return size >= 0 && size <= LargestStyleSize; }  // false for NaN
+
+}  // namespace
+
+int32_t SeriesLineWidth(double width) { return drawableSize(width) ? int32_t(Runtime::RoundHalfEven(width)) : 1; }
+
+double ChartMarkSize(double size) { return drawableSize(size) ? size : 1; }

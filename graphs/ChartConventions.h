@@ -27,5 +27,12 @@ void DrawChartTextV(ClassCrDraw& draw, double x, double y, const QString& text, 
                     double gap, int32_t color);
 // An axis, tick or grid line: width 1, colour 0.
 void DrawAxisLine(ClassCrDraw& draw, double x1, double y1, double x2, double y2, int32_t lineType = SolidLine);
-// A series line width given as a Double: the nearest whole number, halves to even.
+// The largest line width or mark size a chart draws as given.
+inline constexpr double LargestStyleSize = 32767;
+// A line width as drawn: from 0 to LargestStyleSize the nearest whole number, halves to even;
+// a width that is not finite, is negative or lies beyond LargestStyleSize gives 1, the drawing
+// layer's default.
 int32_t SeriesLineWidth(double width);
+// A mark size (a font size) as drawn: from 0 to LargestStyleSize the size itself; a size that is
+// not finite, is negative or lies beyond LargestStyleSize gives 1.
+double ChartMarkSize(double size);

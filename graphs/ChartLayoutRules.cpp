@@ -25,6 +25,6 @@ void SetChartPeriod(AxisSetting& dateAxis, const GraphSheetRecord& sheet, double
 
 void DrawChartTitle(ClassCrDraw& draw, const GraphChartRecord& chart) {
     if (!chart.TitleFlag) return;
-    SetChartFont(draw, chart.TitleSize >= 1 ? chart.TitleSize : 6);
+    SetChartFont(draw, chart.TitleSize >= 1 && std::isfinite(chart.TitleSize) ? chart.TitleSize : 6);
     DrawChartText(draw, chart.OffsetX + chart.SizeX / 2, chart.OffsetY + chart.SizeY, chart.Title, 2, 0, -1);
 }

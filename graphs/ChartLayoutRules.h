@@ -12,5 +12,5 @@ double ChartPeriodEnd(double end);
 // Sets the date axis to the sheet's period, its minimum placed at left and its maximum at right.
 void SetChartPeriod(AxisSetting& dateAxis, const GraphSheetRecord& sheet, double left, double right);
 // When the chart's TitleFlag is set: its Title centred on its top edge, hanging down, in font
-// TitleSize (6 when TitleSize is below 1).
+// TitleSize (6 when TitleSize is below 1 or not finite).
 void DrawChartTitle(ClassCrDraw& draw, const GraphChartRecord& chart);

@@ -43,10 +43,11 @@ void PlotWaterLevelChart(ClassCrDraw& draw, const PrintJob& printJob, const Grap
     DrawChartText(draw, c.OffsetX + 8, middle - 21, QStringLiteral("GL-m"), 2, 2, -1);
     DrawValueAxisTicks(draw, level, area, QStringLiteral("###0.0"));
 
-    // A mark size at or below MissingValue (an emptied box) draws no mark.
+    // A mark size from 0 up to MissingValue (an emptied box) draws no mark.
     const SeriesStyle& series = c.Series[1];
-    const bool marks = series.MarkSize > MissingValue;
-    if (marks) SetChartFont(draw, series.MarkSize);
+    const double markSize = ChartMarkSize(series.MarkSize);
+    const bool marks = markSize > MissingValue;
+    if (marks) SetChartFont(draw, markSize);
     PlotPoint previous;
     for (const PlotPoint& point : points) {
         const PlotPoint p{MapToAxis(c.DateAxis, point.x, false), MapToAxis(level, point.y, false)};

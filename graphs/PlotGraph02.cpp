@@ -32,13 +32,13 @@ void loadSurveyStation() {
     AccumulateMonthlyRainfall(station.MonthlyRainfall, station.Rows.Entries());
 }
 
-// A curve over the days of the period: a line from each day's point to the next one's.
+// A curve over every day of the period: a line from each day's point to the next one's.
 template <class ValueOfDay>
 void drawDailyCurve(ClassCrDraw& draw, const AxisSetting& dateAxis, const AxisSetting& valueAxis,
                     const SeriesStyle& style, ValueOfDay valueOf) {
     PlotPoint previous;
     bool first = true;
-    for (double d : TickRange(dateAxis.Min, dateAxis.Max, 1)) {
+    for (double d : PeriodDays(dateAxis.Min, dateAxis.Max)) {
         const PlotPoint p{MapToAxis(dateAxis, d, false), MapToAxis(valueAxis, valueOf(d), false)};
         if (!first) DrawPointLine(draw, previous, p, style.LineType, SeriesLineWidth(style.LineWidth), style.LineColor);
         first = false;
@@ -98,8 +98,7 @@ void PlotRainfallChart(ClassCrDraw& draw, const PrintJob& printJob, const GraphS
     }
     draw.Redraw();
 
-    const TickRange days(c.DateAxis.Min, c.DateAxis.Max, 1);
-    for (double d : days) {
+    for (double d : PeriodDays(c.DateAxis.Min, c.DateAxis.Max)) {
         const double r = dailyTotal(station, d);
         if (!(r > MissingValue)) continue;
         const double x = MapToAxis(c.DateAxis, d, false);

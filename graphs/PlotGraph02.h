@@ -14,6 +14,7 @@ double CumulativeScaleFactor(int32_t index);
 // Draws the chart on copies of the three records (see ChartPlotProcedure). With an instrument
 // kind of 1 or 2 it first loads CurrentSurvey's station into CurrentRainfallStation (replacing
 // the station held there; a station that cannot be loaded leaves an empty one) and accumulates
-// its daily and monthly totals. The daily axis always starts at 0.
+// its daily and monthly totals. The daily axis always starts at 0. Bars and curves cover every day
+// of the period, however long.
 void PlotRainfallChart(ClassCrDraw& draw, const PrintJob& printJob, const GraphSheetRecord& sheet,
                        const GraphChartRecord& chart);

@@ -50,8 +50,11 @@ private:
     bool selected(int m) const { return m_sheet.SelectedMeasurements[std::size_t(m)]; }
     void drawDepthAxis();
     void drawLegend();
-    void drawProfile(int index, const PlotPoint& base);
-    void drawScale(int index, bool common);
+    // The profile lines of measurement index (from 1) around the x of base.
+    void DrawCumulativeProfile(int index, const PlotPoint& base);
+    // A change scale: the common one when common is set (index is then ignored), else the scale
+    // of measurement index at its date.
+    void DrawProfileScale(int index, bool common);
     void scaleExtent(int& l, int& o) const;
 
     ClassCrDraw& m_draw;
@@ -90,7 +93,7 @@ void CumulativeProfileChart::plot() {
                    PlannerKind == 1 ? QStringLiteral("孔内傾斜計累計変動量") : QStringLiteral("パイプ歪計累計変動量"), 2, 2, 1,
                    -1);
     drawDepthAxis();
-    if (c.ScaleType == 0 || c.Overwrite) drawScale(0, true);
+    if (c.ScaleType == 0 || c.Overwrite) DrawProfileScale(0, true);
     drawLegend();
 
     if (!c.Overwrite) {
@@ -98,15 +101,15 @@ void CumulativeProfileChart::plot() {
             if (!selected(m)) continue;
             const double x = MapToAxis(c.DateAxis, m_measurements[m].測定日時, false);
             if (IsMissing(x)) continue;
-            if (c.ScaleType >= 1 && m >= 2) drawScale(m, false);
+            if (c.ScaleType >= 1 && m >= 2) DrawProfileScale(m, false);
             if (c.ZeroLine) DrawAxisLine(m_draw, x, m_bottom, x, m_top, DashedLine);
-            drawProfile(m, PlotPoint{x, m_bottom});
+            DrawCumulativeProfile(m, PlotPoint{x, m_bottom});
         }
     } else {
         const double x = (c.DateAxis.Pos0 + c.DateAxis.Pos1) / 2;
         if (c.ZeroLine) DrawAxisLine(m_draw, x, m_bottom, x, m_top, DashedLine);
         for (int m = 1; m <= m_count; ++m)
-            if (selected(m)) drawProfile(m, PlotPoint{x, m_bottom});
+            if (selected(m)) DrawCumulativeProfile(m, PlotPoint{x, m_bottom});
     }
 }
 
@@ -130,7 +133,7 @@ void CumulativeProfileChart::drawLegend() {
     }
 }
 
-void CumulativeProfileChart::drawProfile(int index, const PlotPoint& base) {
+void CumulativeProfileChart::DrawCumulativeProfile(int index, const PlotPoint& base) {
     if (!hasScale()) return;
     GraphChartRecord& c = m_chart;
     AxisSetting& change = c.AxisX;
@@ -179,7 +182,7 @@ void CumulativeProfileChart::scaleExtent(int& l, int& o) const {
     o = high > 0 ? 1 : 0;
 }
 
-void CumulativeProfileChart::drawScale(int index, bool common) {
+void CumulativeProfileChart::DrawProfileScale(int index, bool common) {
     if (!hasScale()) return;
     const GraphChartRecord& c = m_chart;
     const double max = c.AxisX.Max;
@@ -197,11 +200,12 @@ void CumulativeProfileChart::drawScale(int index, bool common) {
     DrawAxisLine(m_draw, x + l * len, y, x + o * len, y);
     SetChartFont(m_draw, c.ScaleType >= 1 ? 1.9 : 2);
 
-    // Whole-number ticks; a step that rounds to 0 runs the unrounded step from the scale's
-    // ends instead, so that the walk always moves on.
-    const double step = Runtime::CIntRound(c.AxisX.Step);
-    const TickRange ticks = step >= 1 ? TickRange(Runtime::CIntRound(l * max), Runtime::CIntRound(o * max), step)
-                                      : TickRange(l * max, o * max, c.AxisX.Step);
+    // Whole-number ticks, rounded without a limit on their size; a step that rounds to 0 runs
+    // the unrounded step from the scale's ends instead, so that the walk always moves on.
+    const double step = Runtime::RoundHalfEven(c.AxisX.Step);
+    const TickRange ticks = step >= 1
+                                ? TickRange(Runtime::RoundHalfEven(l * max), Runtime::RoundHalfEven(o * max), step)
+                                : TickRange(l * max, o * max, c.AxisX.Step);
     for (double t : ticks) {
         const double xt = x + t / max * len;
         DrawAxisLine(m_draw, xt, y, xt, y + 1.5);

@@ -2,6 +2,8 @@
 // The cumulative change profile chart (graph kind 3): one profile line per selected measurement
 // and switched-on series (Ｘ, Ｙ, resultant) against depth, either each at its date within the
 // sheet's period (time layout) or all over one scale in the middle (overlay layout, Overwrite).
+// Its two procedures are DrawCumulativeProfile (one measurement's lines) and DrawProfileScale
+// (a change scale).
 
 #include "ChartPlotProcedure.h"
 

@@ -17,10 +17,10 @@ SeriesDrawStyle RecordOrSeriesStyle(const GraphLineRecord& record, const SeriesS
     if (record.Line.LineColor == 0) return SeriesStyleOf(series);
     SeriesDrawStyle s;
     s.lineType = record.Line.LineType;
-    s.lineWidth = record.Line.LineWidth;
+    s.lineWidth = SeriesLineWidth(record.Line.LineWidth);
     s.lineColor = record.Line.LineColor;
     s.mark = record.Mark.MarkChar;
-    s.markSize = record.Mark.MarkSize;
+    s.markSize = ChartMarkSize(record.Mark.MarkSize);
     s.markColor = record.Mark.MarkColor;
     return s;
 }

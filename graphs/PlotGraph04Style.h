@@ -27,7 +27,8 @@ struct SeriesDrawStyle {
 
 // The chart's series: its line type, width (rounded, halves to even) and colour, no mark.
 SeriesDrawStyle SeriesStyleOf(const SeriesStyle& series);
-// The line record's style when its line colour is not 0, else the series style.
+// The line record's style when its line colour is not 0, else the series style. A record's
+// width and mark size pass through the same rules as a series' (SeriesLineWidth, ChartMarkSize).
 SeriesDrawStyle RecordOrSeriesStyle(const GraphLineRecord& record, const SeriesStyle& series);
 
 // The mark character centred on the point in a font of the mark size and the mark colour, when

@@ -2,6 +2,7 @@
 
 #include "TickRange.h"
 
+#include "DateSerial.h"
 #include "ValueMarkers.h"
 
 #include <cmath>
@@ -17,4 +18,10 @@ TickRange::TickRange(double min, double max, double step) : m_min(min), m_step(s
         if (next == v) break;
         v = next;
     }
+}
+
+TickRange PeriodDays(double first, double last) {
+    if (!Runtime::IsDateRepresentable(first) || !Runtime::IsDateRepresentable(last) || last < first)
+        return TickRange(first, 1, TickRange::Count{0});
+    return TickRange(first, 1, TickRange::Count{int(std::floor(last - first)) + 1});
 }

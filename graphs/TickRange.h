@@ -1,5 +1,6 @@
 #pragma once
-// The one way every chart walks an axis: ticks, grid lines, days of a date axis and circles.
+// The one way every chart walks an axis (ticks, grid lines, days of a date axis and circles) and
+// the days of a period for the data loops.
 
 #include <cstddef>
 #include <iterator>
@@ -45,7 +46,19 @@ public:
     bool empty() const { return m_count == 0; }
 
 private:
+    friend TickRange PeriodDays(double first, double last);
+    struct Count {
+        int value;
+    };
+    TickRange(double min, double step, Count count) : m_min(min), m_step(step), m_count(count.value) {}
+
     double m_min;
     double m_step;
     int m_count = 0;
 };
+
+// The days of a period for a data loop (the bars and curves of a day): first, first + 1, ... up
+// to last, however many, without the step limit of ticks and grid lines. Empty when last is
+// before first or either end is not a date the program can hold (not finite, or outside the
+// years 1 to 9999).
+TickRange PeriodDays(double first, double last);

@@ -9,6 +9,7 @@
 #include "DateSerial.h"
 #include "DocumentOpener.h"
 #include "OpenSurveyState.h"
+#include "PdfBenchSupport.h"
 #include "PrintSheet03.h"
 #include "ProgramSettings.h"
 #include "ProgramFolders.h"
@@ -31,11 +32,6 @@
 namespace {
 
 using Runtime::DateSerial;
-
-class NoOpener final : public DocumentOpener {
-public:
-    bool open(const QString&) override { return true; }
-};
 
 const double First = DateSerial(2010, 1, 1);
 const double Last = DateSerial(2019, 12, 31);
@@ -165,12 +161,8 @@ BENCHMARK(TenYearSheetToPdf)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QTemporaryDir folder;
+    UseFolderWithReportForms(folder);
     const QString program = qEnvironmentVariable("KES_PROGRAM_DIR");
-    const QString forms = QFile::exists(program + QStringLiteral("/SheetA4.crf")) ? program
-                                                                                   : QStringLiteral(KES_REPORT_FORMS_DIR);
-    for (const QString& name : QDir(forms).entryList({QStringLiteral("*.crf")}))
-        QFile::copy(QDir(forms).filePath(name), folder.filePath(name));
-    ProgramFolder = folder.path();
     RainfallFilePath = folder.filePath(QStringLiteral("Bench.AME"));
     if (!QFile::copy(program + QStringLiteral("/RainfallData.DB0"), RainfallFilePath)) {
         std::fprintf(stderr, "no rainfall template in KES_PROGRAM_DIR\n");

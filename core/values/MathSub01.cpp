@@ -49,7 +49,8 @@ double ComputeAxisStep(double minimum, double maximum, double divisions, double&
 
 double MapToAxis(double min, double max, double pos0, double pos1, double value, bool extrapolate) {
     if (IsMissing(value)) return MissingValue;
-    if (!extrapolate && (value < min || value > max)) return MissingValue;
+    // Asked as "inside", so that NaN (and an axis with a NaN end) counts as outside.
+    if (!extrapolate && !(value >= min && value <= max)) return MissingValue;
     if (max == min) return value == min ? pos0 : MissingValue;
     return (value - min) * (pos1 - pos0) / (max - min) + pos0;
 }

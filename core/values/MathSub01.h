@@ -17,8 +17,9 @@ void RotatePoint(CPoint& result, const CPoint& point, const CPoint& centre, doub
 double ComputeAxisStep(double minimum, double maximum, double divisions, double& start, double& step);
 
 // The sheet position of a value on an axis drawn from pos0 (at min) to pos1 (at max).
-// MissingValue gives MissingValue; so does a value outside min..max unless extrapolate is set,
-// and any value but min itself on an axis whose max equals its min.
+// MissingValue gives MissingValue; so does a value outside min..max unless extrapolate is set
+// (NaN, or an axis with a NaN end, counts as outside), and any value but min itself on an axis
+// whose max equals its min.
 double MapToAxis(double min, double max, double pos0, double pos1, double value, bool extrapolate);
 // The same for an axis setting record with the members Min, Max, Pos0 and Pos1.
 template <class Axis>

@@ -2,6 +2,7 @@
 
 #include "ValueMarkers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,13 +35,18 @@ void AddToMonthlyTotals(RainfallTotals& monthly, double date, double rainfall) {
 }
 
 double EffectiveRainfall(const RainfallTotals& daily, double date, int16_t influenceDays, double k) {
-    const int32_t d = DayIndex(date);
-    double result = totalAt(daily, d);
+    const int64_t d = DayIndex(date);
+    double result = totalAt(daily, int32_t(d));
     if (IsMissing(k)) return result;
-    double factor = 1;
-    for (int i = 1; i < influenceDays; ++i) {
+    // Only the earlier days inside the totals (index 1 to the last) can add anything, so the walk
+    // is bounded by the totals as well as by the days of influence.
+    const int64_t last = int64_t(daily.size()) - 1;
+    const int64_t first = std::max<int64_t>(1, d - last);
+    const int64_t end = std::min<int64_t>(int64_t(influenceDays) - 1, d - 1);
+    double factor = first == 1 ? 1 : std::pow(k, double(first - 1));
+    for (int64_t i = first; i <= end; ++i) {
         factor *= k;
-        result += factor * totalAt(daily, d - i);
+        result += factor * totalAt(daily, int32_t(d - i));
     }
     return result;
 }

@@ -29,6 +29,7 @@ QList<qreal> DashPattern(int type) {
 
 constexpr qreal HatchSpacing = 100;  // 1 mm between hatch lines
 constexpr qreal HatchWidth = 10;
+constexpr int MaxPathElements = 8192;  // a path of gathered lines is stroked at this length
 
 class Replayer {
 public:
@@ -37,6 +38,7 @@ public:
 
     void replay(const QList<PageOp>& ops) {
         for (const PageOp& op : ops) apply(op);
+        flushLines();
     }
 
     // A text box: opaque ground unless transparent, the text, the frame while it is set.
@@ -58,6 +60,16 @@ public:
 private:
     void apply(const PageOp& op) {
         const auto& v = op.v;
+        // Lines go into one path until another operation comes, so that a curve of many short
+        // lines is stroked as one (its dash pattern runs on) and written once.
+        if (op.kind == PageOpKind::Line) {
+            const QPointF from(v[0], v[1]), to(v[2], v[3]);
+            if (lines_.isEmpty() || lines_.currentPosition() != from) lines_.moveTo(from);
+            lines_.lineTo(to);
+            if (lines_.elementCount() >= MaxPathElements) flushLines();
+            return;
+        }
+        flushLines();
         switch (op.kind) {
         case PageOpKind::LineStyle:
             if (v[0] != lineType_ || v[1] != lineWidth_ || v[2] != lineColour_) penMade_ = false;
@@ -76,10 +88,7 @@ private:
         case PageOpKind::Font:
             font_ = {v[0], v[1], v[2], op.text, v[3] != 0, v[4] != 0, v[5], v[6]};
             break;
-        case PageOpKind::Line:
-            setPen();
-            p_.drawLine(QPointF(v[0], v[1]), QPointF(v[2], v[3]));
-            break;
+        case PageOpKind::Line: break;  // gathered above
         case PageOpKind::Ellipse: ellipse(QPointF(v[0], v[1]), v[2], v[3]); break;
         case PageOpKind::Arc: arc(QPointF(v[1], v[2]), v[3], v[4], v[5], v[6]); break;
         case PageOpKind::Picture: {
@@ -89,6 +98,14 @@ private:
         }
         case PageOpKind::TextBox: textBox(QRectF(v[0], v[1], v[2], v[3]), op.text); break;
         }
+    }
+
+    // The lines gathered since the last other operation, stroked as one path.
+    void flushLines() {
+        if (lines_.isEmpty()) return;
+        setPen();
+        p_.drawPath(lines_);
+        lines_.clear();
     }
 
     // The pen of the line settings, made again only when they change: a page of many lines
@@ -174,6 +191,7 @@ private:
     int32_t direction_ = 0;
     TextFontSetting font_;
     TextBoxPainter text_;
+    QPainterPath lines_;
 };
 
 }  // namespace

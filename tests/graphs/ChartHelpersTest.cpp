@@ -83,6 +83,39 @@ TEST(TickRange, StepsByAddingTheStepAndStopsOnEveryBadInput) {
     }
 }
 
+TEST(PeriodDays, EveryDayOfAPeriodHoweverLongAndNoneOfAPeriodThatIsNoDate) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double first = DateSerial(1995, 1, 1);
+    struct Row {
+        const char* name;
+        double first, last;
+        int count;
+    } rows[] = {
+        {"31 years", first, DateSerial(2025, 12, 31), 11323},
+        {"10,001 days", first, DateSerial(2022, 5, 20), 10002},
+        {"one day", first, first, 1},
+        {"the years 1 to 9999", DateSerial(1, 1, 1), DateSerial(9999, 12, 31), 3652059},
+        {"last before first", first, first - 1, 0},
+        {"a NaN end", first, nan, 0},
+        {"an end after 9999", first, 1e300, 0},
+        {"a start before year 1", -1e300, first, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const TickRange days = PeriodDays(r.first, r.last);
+        ASSERT_EQ(days.size(), r.count);
+        int n = 0;
+        double previous = 0;
+        for (double d : days) {
+            EXPECT_EQ(d, n == 0 ? r.first : previous + 1);
+            previous = d;
+            ++n;
+        }
+        EXPECT_EQ(n, r.count);
+        if (n > 0) EXPECT_EQ(previous, r.last);
+    }
+}
+
 TEST(PlainNumberText, NoZeroBeforeThePointAndNoBlank) {
     const std::pair<double, const char*> rows[] = {{0.5, ".5"}, {-1.5, "-1.5"}, {10, "10"},   {-10, "-10"},
                                                    {0, "0"},    {-0.25, "-.25"}, {2.5, "2.5"}, {100000, "100000"}};

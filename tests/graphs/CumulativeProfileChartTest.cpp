@@ -214,3 +214,57 @@ TEST_F(CumulativeProfileChart, TheCallersRecordsStayAsTheyWere) {
     EXPECT_EQ(sheet, before);
     EXPECT_EQ(c, chart());
 }
+
+TEST_F(CumulativeProfileChart, StrainScalesBeyondSixteenBitsKeepTheirEndsAndLabels) {
+    // A strain survey at (10, 10), 200 x 150 over 2021: L 40, T 140, the common scale at
+    // L + 10 + 10 = 60 on y 142, its ends 10 mm either side.
+    PlannerKind = 2;
+    job.InstrumentKind = 2;
+    CurrentSurvey.MeasurementList.Reset();
+    MeasurementRecord m;
+    m.測定日時 = date(2021, 7, 2);
+    DepthRow shallow = depthRow(5, 40000, MissingValue), deep = depthRow(10, -40000, MissingValue);
+    m.Rows.Append(shallow);
+    m.Rows.Append(deep);
+    CurrentSurvey.MeasurementList.Append(m);
+    sheet.開始日時 = date(2021, 1, 1);
+    sheet.終了日時 = date(2021, 12, 31);
+    GraphChartRecord c = FramedChart(3, 10, 10, 200, 150, QStringLiteral("歪"));
+    c.AxisY.Max = 30;
+    c.AxisY.Step = 10;
+    c.AxisX.Len = 10;
+    c.Series[1] = SeriesStyle{true, 1, 1, 255, QString(), 0, 0};
+    struct Case {
+        double max, step;
+        QStringList labels;  // evenly spread from x 50 to x 70
+    };
+    const Case cases[] = {
+        {50000,
+         10000,
+         {"-50000", "-40000", "-30000", "-20000", "-10000", "0", "10000", "20000", "30000", "40000", "50000"}},
+        {40000, 20000, {"-40000", "-20000", "0", "20000", "40000"}},
+        {65536, 32768, {"-65536", "-32768", "0", "32768", "65536"}},
+        {1e20, 5e19, {"-1E+20", "-5E+19", "0", "5E+19", "1E+20"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.max);
+        cadLog->calls.clear();
+        c.AxisX.Max = k.max;
+        c.AxisX.Step = k.step;
+        plot(c);
+        QStringList ticks, labels, expectedTicks, expectedLabels;
+        for (const chartlog::Item& it : chartlog::Read(cadLog->calls)) {
+            if (it.kind == "line" && it.y1 == 142 && it.y2 == 143.5) ticks << it.line;
+            if (it.kind == "text" && it.y1 == 144 && it.x1 >= 45) labels << it.line;
+        }
+        const int n = int(k.labels.size());
+        for (int i = 0; i < n; ++i) {
+            const QString x = QString::number(50 + 20.0 * i / (n - 1), 'g', 10);
+            expectedTicks << QStringLiteral("line %1,142-%1,143.5 ___").arg(x);
+            expectedLabels << QStringLiteral("text %1,144 '%2' CD 2").arg(x, k.labels[i]);
+        }
+        EXPECT_EQ(ticks, expectedTicks);
+        EXPECT_EQ(labels, expectedLabels);
+        EXPECT_TRUE(lines().contains("line 50,142-70,142 ___"));
+    }
+}

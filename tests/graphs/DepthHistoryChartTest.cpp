@@ -133,6 +133,17 @@ TEST_F(DepthHistoryChart, OverlayAllNegativePutsTheZeroAboveTheMiddle) {
     EXPECT_TRUE(lines().contains("line 120,84.5-90,79.5 ___"));
 }
 
+// A strain scale beyond 16 bits keeps its whole-number ticks: 0 to 50000 by 25000 (all positive).
+TEST_F(DepthHistoryChart, OverlayScaleBeyondSixteenBits) {
+    GraphChartRecord c = onlyX(DepthChart(4));
+    c.Overwrite = true;
+    c.AxisX.Max = 50000;
+    c.AxisX.Step = 25000;
+    plot(c);
+    EXPECT_EQ(textsOf({"0", "25000", "50000", "32767", "-32768"}),
+              (QStringList{"text 38,72.5 '0' RC 2", "text 38,75 '25000' RC 2", "text 38,77.5 '50000' RC 2"}));
+}
+
 // A step of 0.4 rounds to 0: the ticks run from the unrounded 0 to 0.8 by 0.4, in plain notation.
 TEST_F(DepthHistoryChart, OverlayStepThatRoundsToZero) {
     GraphChartRecord c = onlyX(DepthChart(4));

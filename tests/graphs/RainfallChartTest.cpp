@@ -6,6 +6,8 @@
 #include "DataHorizon.h"
 #include "PlotGraph02.h"
 
+#include <algorithm>
+
 namespace {
 
 // Plot area L 40, R 160, B 30, T 120; the daily axis 0 to 100 by 20 puts r mm at y = 30 + 0.9 r.
@@ -175,4 +177,58 @@ TEST_F(RainfallChart, DaysOutsideTheTotalsReadZero) {
     sheet.終了日時 = DateWindowEnd + 30;
     plot(c, sheet);
     EXPECT_TRUE(lines().filter(QRegularExpression("^line ([\\d.]+),[\\d.]+-\\1,30 ___$")).isEmpty());
+}
+
+TEST_F(RainfallChart, EveryDayOfAPeriodOfDecadesIsDrawn) {
+    // 10 mm on 1 and 20 mm on 2 June 2000 at (10, 20), 400 x 110 without date axis: plot area
+    // L 40, R 410, B 20, T 120, 1 mm of rain a millimetre up; the cumulative axis (factor 10)
+    // 10 mm of rain a millimetre up.
+    CurrentRainfallStation = RainfallStation{};
+    CurrentRainfallStation.Rows.Append(row(date(2000, 6, 1), 10));
+    CurrentRainfallStation.Rows.Append(row(date(2000, 6, 2), 20));
+    AccumulateDailyRainfall(CurrentRainfallStation.DailyRainfall, CurrentRainfallStation.Rows.Entries());
+    GraphChartRecord c = chart();
+    c.SizeX = 400;
+    c.DateType = 0;
+    struct Case {
+        int year, month, day;  // the period's last day; it starts on 1995/01/01
+        int segments;          // of each curve: the days of the period less one
+        double x1, x2;         // the bars of 1 and 2 June 2000
+    };
+    const Case cases[] = {
+        {2022, 5, 19, 10000, 113.186, 113.223},
+        {2022, 5, 20, 10001, 113.178682132, 113.215678432},
+        {2025, 12, 31, 11322, 104.640522876, 104.673202614},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.year * 10000 + k.month * 100 + k.day);
+        cadLog->calls.clear();
+        GraphSheetRecord sheet;
+        sheet.開始日時 = date(1995, 1, 1);
+        sheet.終了日時 = date(k.year, k.month, k.day);
+        plot(c, sheet);
+        QList<chartlog::Item> bars, effective, cumulative;
+        for (const chartlog::Item& it : chartlog::Read(cadLog->calls)) {
+            if (it.kind != "line") continue;
+            if (it.lineType == "_._") effective << it;
+            if (it.lineType == "_.._") cumulative << it;
+            if (it.lineType == "___" && it.x1 == it.x2 && it.y2 == 20) bars << it;
+        }
+        ASSERT_EQ(bars.size(), 2);
+        EXPECT_NEAR(bars[0].x1, k.x1, 1e-6);
+        EXPECT_EQ(bars[0].y1, 30);
+        EXPECT_NEAR(bars[1].x1, k.x2, 1e-6);
+        EXPECT_EQ(bars[1].y1, 40);
+        ASSERT_EQ(effective.size(), k.segments);
+        ASSERT_EQ(cumulative.size(), k.segments);
+        // 2 June: 20 + 0.5 * 10; 3 June: 0.5 * 20 + 0.25 * 10
+        const auto june2 = std::find_if(effective.begin(), effective.end(),
+                                        [](const chartlog::Item& it) { return it.y1 == 45 && it.y2 == 32.5; });
+        ASSERT_NE(june2, effective.end());
+        EXPECT_NEAR(june2->x1, k.x2, 1e-6);
+        EXPECT_EQ(effective.first().x1, 40);
+        EXPECT_EQ(effective.last().x2, 410);
+        EXPECT_EQ(cumulative.last().x2, 410);
+        EXPECT_EQ(cumulative.last().y2, 23);  // 30 mm in all
+    }
 }

@@ -41,6 +41,8 @@ TEST_F(StrainTable, ScaleOfTheChartColumn) {
         {"changes -180 to 90: 180, step 50", MissingValue, {-180, 90, MissingValue},
          {"-200", "-150", "-100", "-50", "0", "50", "100", "150", "200"}},
         {"step 0.5: whole-number labels repeat", MissingValue, {2}, {"-2", "-2", "-1", "-1", "0", "1", "1", "2", "2"}},
+        {"fixed 50000, beyond 16 bits: step 20000", 50000, {5},
+         {"-80000", "-60000", "-40000", "-20000", "0", "20000", "40000", "60000", "80000"}},
         {"fixed 0: no chart", 0, {50}, {}},
         {"every change missing or 0: no chart", MissingValue, {MissingValue, 0}, {}},
     };

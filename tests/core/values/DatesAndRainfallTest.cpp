@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using Runtime::DateSerial;
@@ -118,6 +120,34 @@ TEST_F(DataHorizonFixture, EffectiveRainfallOutsideTheTotalsCountsNothing) {
     EXPECT_DOUBLE_EQ(EffectiveRainfall(s, DateSerial(1990, 1, 1), 3, 1), 0);
     EXPECT_DOUBLE_EQ(EffectiveRainfall(s, DateSerial(2040, 1, 1), 3, 1), 0);
     EXPECT_DOUBLE_EQ(EffectiveRainfall(RainfallTotals(), DateSerial(2000, 1, 1), 3, 1), 0);
+}
+
+TEST_F(DataHorizonFixture, EffectiveRainfallLooksBackOnlyAsFarAsTheTotalsReach) {
+    // 8 mm today (2026/12/17), 2 mm on the first day of the totals; the totals end tomorrow.
+    Station s;
+    const double today = DateSerial(2026, 12, 17);
+    s.Rows = {{DateSerial(1995, 1, 1), 2}, {today, 8}};
+    AccumulateDailyRainfall(s);
+    struct Case {
+        const char* name;
+        double date;
+        int16_t days;
+        double k;
+        double expected;
+    };
+    const Case cases[] = {
+        {"ten days after today, 32767 days of influence", today + 10, 32767, 0.5, 8 * std::pow(0.5, 10)},
+        {"today, every day back to 1995", today, 32767, 1, 8 + 2},
+        {"the day after the look-back reaches today", today + 32767, 32767, 1, 0},
+        {"the last day of 9999", DateSerial(9999, 12, 31), 32767, 1, 0},
+        {"the second day of the totals", DateSerial(1995, 1, 2), 32767, 3, 6},
+        {"a date far before any total", -1e300, 32767, 1, 0},
+        {"a date far after any total", 1e300, 32767, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(EffectiveRainfall(s, c.date, c.days, c.k), c.expected);
+    }
 }
 
 }  // namespace

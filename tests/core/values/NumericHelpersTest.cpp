@@ -79,6 +79,29 @@ TEST(MapToAxisTest, MapsInsideAndExtrapolatesOnlyWhenAsked) {
     EXPECT_TRUE(IsMissing(MapToAxis(axis, MissingValue, true)));
 }
 
+TEST(MapToAxisTest, WithClippingANaNValueOrAxisEndIsOutside) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    struct Case {
+        const char* name;
+        Axis axis;
+        double value;
+    };
+    const Case cases[] = {
+        {"NaN value", Axis{}, nan},
+        {"negative NaN value", Axis{}, -nan},
+        {"infinite value", Axis{}, inf},
+        {"NaN minimum", Axis{nan, 10, 20, 120}, 5},
+        {"NaN maximum", Axis{0, nan, 20, 120}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(SameBits(MapToAxis(c.axis, c.value, false), MissingValue));
+    }
+    // Extrapolating passes NaN on: the line primitive leaves such a point out.
+    EXPECT_TRUE(std::isnan(MapToAxis(Axis{}, nan, true)));
+}
+
 TEST(MapToAxisTest, DegenerateAxisDividesByNothing) {
     const Axis flat{4, 4, 20, 120};
     EXPECT_DOUBLE_EQ(MapToAxis(flat, 4, false), 20);

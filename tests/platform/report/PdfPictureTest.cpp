@@ -156,3 +156,37 @@ TEST(PdfPictures, PagesKeepTheirPaperAndDrawWhereTheyMust) {
 }
 
 }  // namespace
+
+// A curve drawn as many short connected lines (a chart's day segments, 0.5 mm each) keeps its
+// dash pattern along the whole curve, as one long line does, and ends where its last line ends.
+TEST(PdfPictures, DashesRunOnAcrossTheShortLinesOfACurve) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("PrintTemp.PDF"));
+    ReportControlStandIn control;
+    ASSERT_EQ(control.initialize(), 0);
+    ASSERT_EQ(control.startOption(1, pdf), 0);
+    auto page = control.openForm(QDir(ShippedFormsFolder()).filePath(QStringLiteral("sheetA4R.crf")));
+    control.attachForm(*page);
+    const struct {
+        int lineType, segment;  // hundredths of a millimetre
+    } curves[] = {{2, 17000}, {2, 50}, {3, 50}, {1, 50}};
+    for (int i = 0; i < int(std::size(curves)); ++i) {
+        page->setLineStyle(curves[i].lineType, 50, Black);
+        for (int x = 2000; x < 19000; x += curves[i].segment)
+            page->line(x, 3000 + i * 1000, x + curves[i].segment, 3000 + i * 1000);
+    }
+    ASSERT_EQ(page->printPage(), 0);
+    page->close();
+    ASSERT_EQ(control.endOption(), 0);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftocairo")).isEmpty()) FAIL() << "pdftocairo (poppler-utils) is missing";
+    const QList<QImage> pages = RenderPdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    const double shares[] = {0.667, 0.667, 0.30, 1};
+    for (int i = 0; i < int(std::size(curves)); ++i) {
+        SCOPED_TRACE(i);
+        const int y = 300 + i * 100;
+        EXPECT_NEAR(InkedShare(pages[0], y, 250, 1850), shares[i], 0.05);
+        EXPECT_FALSE(Inked(pages[0], 1905, y));  // nothing beyond the end at 190 mm
+    }
+}
