@@ -192,6 +192,7 @@ TEST_F(RainfallFileTest, ALoadThatCannotReadEveryDayFailsAndChangesNothing) {
     ui.boxes.clear();
 
     RainfallStation inMemory = station(QStringLiteral("開いていた観測所"), {row(DateSerial(2008, 6, 1), 1)});
+    inMemory.Head.観測ID = number + 1;  // the station loaded before: its key must not answer for the asked one
     const RainfallStation kept = inMemory;
     int32_t asked = number;
     EXPECT_FALSE(LoadSaveRainfallStation(LoadStationOp, asked, inMemory));
@@ -200,8 +201,55 @@ TEST_F(RainfallFileTest, ALoadThatCannotReadEveryDayFailsAndChangesNothing) {
     EXPECT_EQ(ui.boxes[0].style, vbCritical);
     EXPECT_EQ(ui.boxes[0].title, ApplicationTitle);
     EXPECT_EQ(inMemory, kept);
-    EXPECT_EQ(asked, kept.Head.観測ID);
+    EXPECT_EQ(asked, number);
     EXPECT_EQ(fileHash(), before);
+}
+
+TEST_F(RainfallFileTest, AStationListThatCannotBeReadIsToldNotEmpty) {
+    RainfallStation s = station(QStringLiteral("赤谷"), {row(DateSerial(2008, 5, 1), 12.5)});
+    saveNew(s);
+    CloseAllDatabases();
+    ASSERT_TRUE(DamageFirstPageOf(path, DefaultDatabasePwd, QStringLiteral("雨量Head")));
+    const QByteArray before = fileHash();
+    ui.boxes.clear();
+
+    EntryList<RainfallHead> stations;
+    EXPECT_EQ(ReadRainfallStations(stations), std::nullopt);
+    EXPECT_EQ(stations.UpperBound(), 0);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("雨量データを読み込めませんでした。")});
+    EXPECT_EQ(fileHash(), before);
+
+    // Without a file the list is empty, and nothing is told.
+    CloseAllDatabases();
+    RainfallFilePath.clear();
+    ui.boxes.clear();
+    EXPECT_EQ(ReadRainfallStations(stations), 0);
+    EXPECT_TRUE(ui.boxes.isEmpty());
+}
+
+TEST(NewRainfallStationKey, OneAboveTheLargestWhileItFitsElseTheSmallestFree) {
+    constexpr int64_t Limit = INT32_MAX;
+    const struct {
+        const char* name;
+        int64_t lastGiven;
+        std::vector<int64_t> used;
+        int64_t lastKey;
+        std::optional<int32_t> expected;
+    } cases[] = {
+        {"an empty file", 0, {}, Limit, 1},
+        {"a largest key of 40000", 40000, {1, 2, 40000}, Limit, 40001},
+        {"a key one below the limit", Limit - 1, {1, Limit - 1}, Limit, INT32_MAX},
+        {"a key at the limit", Limit, {1, 2, Limit}, Limit, 3},
+        {"keys that leave gaps", Limit, {1, 2, 3, 5, 9, Limit}, Limit, 4},
+        {"only the limit taken", Limit, {Limit}, Limit, 1},
+        {"a key handed out beyond the limit", Limit + 1, {1, Limit + 1}, Limit, 2},
+        {"every key taken", 4, {1, 2, 3, 4}, 4, std::nullopt},
+        {"the first key free", 4, {2, 3, 4}, 4, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NewRainfallStationKey(c.lastGiven, c.used, c.lastKey), c.expected);
+    }
 }
 
 TEST_F(RainfallFileTest, ASaveThatFailsLeavesFileAndStationAsTheyWere) {
