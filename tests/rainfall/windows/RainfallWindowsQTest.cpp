@@ -177,6 +177,7 @@ class RainfallWindowsTest : public QObject {
             qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6.5"));
             typed = table->isEditing() && dialog.isVisible();
+            shot(&dialog, "year-table-open-editor");
         };
         runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
             enterStation(w, u, 1);
@@ -765,6 +766,10 @@ private slots:
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                               QPoint(header->sectionViewportPosition(2) + 10, header->height() / 2));
             shot(&w, "input-unreadable-list");
+            u.mnuEdit->popup(w.mapToGlobal(QPoint(10, 20)));
+            QTRY_VERIFY(u.mnuEdit->isVisible());
+            shot(u.mnuEdit, "input-unreadable-list-menu");
+            u.mnuEdit->hide();
             u.cmdClose->click();
         });
         QCOMPARE(ui.boxes.size(), 1);
