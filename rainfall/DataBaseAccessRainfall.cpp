@@ -156,7 +156,7 @@ bool deleteStationRows(int32_t key) {
 enum class Written { Yes, Failed, NoFreeKey };
 
 // The key a new station takes in the open file: its AutoNumber counter and its keys decide.
-std::optional<int32_t> newStationKey(bool& readable) {
+std::optional<int32_t> newStationKey(bool& readable, int64_t lastKey) {
     readable = false;
     kdb::Statement counter = RainfallConnection.Prepare(
         QStringLiteral("SELECT max(seq) FROM sqlite_sequence WHERE name = ?1"));
@@ -174,11 +174,11 @@ std::optional<int32_t> newStationKey(bool& readable) {
     if (!keys.done()) return std::nullopt;
     readable = true;
     if (!used.empty()) lastGiven = std::max(lastGiven, used.back());
-    return NewRainfallStationKey(lastGiven, used);
+    return NewRainfallStationKey(lastGiven, used, lastKey);
 }
 
 // Opens the head row of the station to write: stationNo's row, or a new row under a free key.
-Written openHeadToWrite(kdb::Recordset& rs, int32_t stationNo, int32_t& key) {
+Written openHeadToWrite(kdb::Recordset& rs, int32_t stationNo, int64_t lastKey, int32_t& key) {
     if (!OpenRainfallHeadTable(rs, LockType::Pessimistic, RainfallRowsOfStation, stationNo)) return Written::Failed;
     key = stationNo;
     if (rs.RecordCount() > 0) {
@@ -186,7 +186,7 @@ Written openHeadToWrite(kdb::Recordset& rs, int32_t stationNo, int32_t& key) {
         return Written::Yes;
     }
     bool readable = false;
-    const std::optional<int32_t> free = newStationKey(readable);
+    const std::optional<int32_t> free = newStationKey(readable, lastKey);
     if (!readable) return Written::Failed;
     if (!free) return Written::NoFreeKey;
     key = *free;
@@ -198,10 +198,10 @@ Written openHeadToWrite(kdb::Recordset& rs, int32_t stationNo, int32_t& key) {
     return Written::Yes;
 }
 
-Written writeStation(int32_t stationNo, RainfallStation& station) {
+Written writeStation(int32_t stationNo, RainfallStation& station, int64_t lastKey) {
     kdb::Recordset rs;
     int32_t key = 0;
-    if (const Written opened = openHeadToWrite(rs, stationNo, key); opened != Written::Yes) return opened;
+    if (const Written opened = openHeadToWrite(rs, stationNo, lastKey, key); opened != Written::Yes) return opened;
     // The rows are written only under the key of the row just written, never another station's.
     if (!TransferRainfallHeadFields(rs, WriteTransfer, station.Head) || station.Head.観測ID != key)
         return Written::Failed;
@@ -215,11 +215,11 @@ Written writeStation(int32_t stationNo, RainfallStation& station) {
     return Written::Yes;
 }
 
-bool saveStation(int32_t& stationNo, RainfallStation& station) {
+bool saveStation(int32_t& stationNo, RainfallStation& station, int64_t lastKey = LastRainfallStationKey) {
     RainfallStation working = station;  // the caller's station changes only when the file did
     Written written = Written::Failed;
     if (OpenRainfallConnection() && RainfallConnection.BeginTrans()) {
-        written = writeStation(stationNo, working);
+        written = writeStation(stationNo, working, lastKey);
         if (written == Written::Yes && !RainfallConnection.CommitTrans()) written = Written::Failed;
         if (written != Written::Yes) {
             qWarning().noquote() << "rainfall station save failed and was rolled back" << RainfallConnection.LastError();
@@ -293,6 +293,10 @@ bool LoadSaveRainfallStation(int32_t op, int32_t& stationNo, RainfallStation& st
 }
 
 bool SaveRainfallStation(int32_t& stationNo, RainfallStation& station) { return saveStation(stationNo, station); }
+
+bool SaveRainfallStation(int32_t& stationNo, RainfallStation& station, int64_t lastKey) {
+    return saveStation(stationNo, station, lastKey);
+}
 
 std::optional<int32_t> NewRainfallStationKey(int64_t lastGiven, const std::vector<int64_t>& usedKeys, int64_t lastKey) {
     if (lastGiven < lastKey) return int32_t(std::max<int64_t>(lastGiven, 0) + 1);

@@ -82,6 +82,9 @@ bool SaveRainfallStation(int32_t& stationNo, RainfallStation& station);
 // The largest station key.
 inline constexpr int64_t LastRainfallStationKey = INT32_MAX;
 
+// SaveRainfallStation with the keys of new stations taken from 1 to lastKey only.
+bool SaveRainfallStation(int32_t& stationNo, RainfallStation& station, int64_t lastKey);
+
 // The key of a new station: one above lastGiven (the largest key the file has handed out)
 // while that is at most lastKey, otherwise the smallest key from 1 that usedKeys (ascending)
 // leaves free; none when every key from 1 to lastKey is taken.

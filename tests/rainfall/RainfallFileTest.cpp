@@ -268,6 +268,33 @@ TEST_F(RainfallFileTest, ASaveThatFailsLeavesFileAndStationAsTheyWere) {
     EXPECT_EQ(fileHash(), before);
 }
 
+TEST_F(RainfallFileTest, ANewStationWithoutAFreeKeyIsRefusedAndNothingIsWritten) {
+    RainfallStation a = station(QStringLiteral("赤谷"), {row(DateSerial(2008, 5, 1), 12.5)});
+    RainfallStation b = station(QStringLiteral("清水"), {row(DateSerial(2008, 5, 2), 3)});
+    saveNew(a);
+    int32_t bNumber = saveNew(b);
+    const QByteArray before = fileHash();
+    ui.boxes.clear();
+
+    // Keys 1 and 2 taken, and none beyond 2 allowed.
+    RainfallStation added = station(QStringLiteral("湯沢"), {row(DateSerial(2010, 1, 1), 1.5)});
+    const RainfallStation typed = added;
+    int32_t number = -1;
+    EXPECT_FALSE(SaveRainfallStation(number, added, 2));
+    EXPECT_EQ(number, -1);
+    EXPECT_EQ(added, typed);
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].text, QStringLiteral("これ以上観測所を追加できません。"));
+    EXPECT_EQ(ui.boxes[0].style, vbExclamation);
+    EXPECT_EQ(fileHash(), before);
+
+    // A station already stored needs no new key.
+    b.Head.河川 = QStringLiteral("登川");
+    EXPECT_TRUE(SaveRainfallStation(bNumber, b, 2));
+    EXPECT_EQ(bNumber, 2);
+    EXPECT_EQ(ui.boxes.size(), 1);
+}
+
 TEST_F(RainfallFileTest, ListsStationsByKey) {
     EntryList<RainfallHead> stations;
     EXPECT_EQ(ListRainfallStations(stations, 0), 0);
