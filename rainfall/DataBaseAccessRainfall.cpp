@@ -11,6 +11,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <stdexcept>
 
 using kdb::LockType;
@@ -138,15 +139,10 @@ bool loadStation(int32_t stationNo, RainfallStation& station) {
     return true;
 }
 
-// The load of one station; a read failure is told once and changes nothing.
-bool loadStationOrTell(int32_t stationNo, RainfallStation& station) {
-    try {
-        return loadStation(stationNo, station);
-    } catch (const std::exception& e) {
-        qWarning() << "rainfall station load:" << e.what();
-        MsgBox(QStringLiteral("雨量データを読み込めませんでした。"), vbCritical);
-        return false;
-    }
+// A read that failed is logged and told once.
+void tellReadFailure(const char* what, const QString& why) {
+    qWarning().noquote() << what << why;
+    MsgBox(QStringLiteral("雨量データを読み込めませんでした。"), vbCritical);
 }
 
 // A DELETE answers false by design: it ran when the connection is open and left no error.
@@ -156,36 +152,85 @@ bool deleteStationRows(int32_t key) {
     return !opened && RainfallConnection.IsOpen() && rs.LastError().isEmpty();
 }
 
-bool writeStation(int32_t stationNo, RainfallStation& station) {
-    kdb::Recordset rs;
-    if (!OpenRainfallHeadTable(rs, LockType::Pessimistic, RainfallRowsOfStation, stationNo)) return false;
-    if (rs.RecordCount() > 0)
+// How a save ended before its commit.
+enum class Written { Yes, Failed, NoFreeKey };
+
+// The key a new station takes in the open file: its AutoNumber counter and its keys decide.
+std::optional<int32_t> newStationKey(bool& readable, int64_t lastKey) {
+    readable = false;
+    kdb::Statement counter = RainfallConnection.Prepare(
+        QStringLiteral("SELECT max(seq) FROM sqlite_sequence WHERE name = ?1"));
+    int64_t lastGiven = 0;
+    if (counter.isValid()) {  // a file without AutoNumber keys has no counter table
+        counter.bind(1, HeadTableName);
+        if (!counter.step()) return std::nullopt;  // the aggregate always has its row
+        if (!counter.isNull(0)) lastGiven = counter.integer(0);
+    }
+    kdb::Statement keys = RainfallConnection.Prepare(
+        QStringLiteral("SELECT 観測ID FROM 雨量Head WHERE 観測ID >= 1 ORDER BY 観測ID ASC"));
+    if (!keys.isValid()) return std::nullopt;
+    std::vector<int64_t> used;
+    while (keys.step()) used.push_back(keys.integer(0));
+    if (!keys.done()) return std::nullopt;
+    readable = true;
+    if (!used.empty()) lastGiven = std::max(lastGiven, used.back());
+    return NewRainfallStationKey(lastGiven, used, lastKey);
+}
+
+// Opens the head row of the station to write: stationNo's row, or a new row under a free key.
+Written openHeadToWrite(kdb::Recordset& rs, int32_t stationNo, int64_t lastKey, int32_t& key) {
+    if (!OpenRainfallHeadTable(rs, LockType::Pessimistic, RainfallRowsOfStation, stationNo)) return Written::Failed;
+    key = stationNo;
+    if (rs.RecordCount() > 0) {
         rs.MoveFirst();
-    else if (!rs.AddNew())
-        return false;
-    if (!TransferRainfallHeadFields(rs, WriteTransfer, station.Head)) return false;
-    const int32_t key = station.Head.観測ID;
+        return Written::Yes;
+    }
+    bool readable = false;
+    const std::optional<int32_t> free = newStationKey(readable, lastKey);
+    if (!readable) return Written::Failed;
+    if (!free) return Written::NoFreeKey;
+    key = *free;
+    // The key is written by the program: the file's own next key may lie beyond 32 bits.
+    if (!RainfallConnection.Execute(QStringLiteral("INSERT INTO 雨量Head (観測ID) VALUES (?1)"), {qint64(key)}) ||
+        !OpenRainfallHeadTable(rs, LockType::Pessimistic, RainfallRowsOfStation, key) || rs.RecordCount() != 1)
+        return Written::Failed;
+    rs.MoveFirst();
+    return Written::Yes;
+}
+
+Written writeStation(int32_t stationNo, RainfallStation& station, int64_t lastKey) {
+    kdb::Recordset rs;
+    int32_t key = 0;
+    if (const Written opened = openHeadToWrite(rs, stationNo, lastKey, key); opened != Written::Yes) return opened;
+    // The rows are written only under the key of the row just written, never another station's.
+    if (!TransferRainfallHeadFields(rs, WriteTransfer, station.Head) || station.Head.観測ID != key)
+        return Written::Failed;
     if (!deleteStationRows(key) || !OpenRainfallDataTable(rs, LockType::Pessimistic, RainfallRowsOfStation, key))
-        return false;
+        return Written::Failed;
     for (auto& row : station.Rows.Entries()) {
         if (!IsDateInRange(row.観測日時) || !(row.雨量 > MissingValue)) continue;
         row.観測ID = key;
-        if (!rs.AddNew() || !TransferRainfallDataFields(rs, WriteTransfer, row)) return false;
+        if (!rs.AddNew() || !TransferRainfallDataFields(rs, WriteTransfer, row)) return Written::Failed;
     }
-    return true;
+    return Written::Yes;
 }
 
-bool saveStation(int32_t& stationNo, RainfallStation& station) {
+bool saveStation(int32_t& stationNo, RainfallStation& station, int64_t lastKey = LastRainfallStationKey) {
     RainfallStation working = station;  // the caller's station changes only when the file did
-    bool saved = false;
+    Written written = Written::Failed;
     if (OpenRainfallConnection() && RainfallConnection.BeginTrans()) {
-        saved = writeStation(stationNo, working) && RainfallConnection.CommitTrans();
-        if (!saved) {
+        written = writeStation(stationNo, working, lastKey);
+        if (written == Written::Yes && !RainfallConnection.CommitTrans()) written = Written::Failed;
+        if (written != Written::Yes) {
             qWarning().noquote() << "rainfall station save failed and was rolled back" << RainfallConnection.LastError();
             RainfallConnection.RollbackTrans();
         }
     }
-    if (!saved) {
+    if (written == Written::NoFreeKey) {
+        MsgBox(QStringLiteral("これ以上観測所を追加できません。"), vbExclamation);
+        return false;
+    }
+    if (written != Written::Yes) {
         MsgBox(QStringLiteral("雨量データを保存できませんでした。"), vbCritical);
         return false;
     }
@@ -214,10 +259,25 @@ void deleteStation(int32_t stationNo) {
 
 }  // namespace
 
+StationLoad LoadRainfallStation(int32_t stationNo, RainfallStation& station) {
+    try {
+        return loadStation(stationNo, station) ? StationLoad::Loaded : StationLoad::Missing;
+    } catch (const std::exception& e) {
+        tellReadFailure("rainfall station load:", QString::fromStdString(e.what()));
+        return StationLoad::Unreadable;
+    }
+}
+
 bool LoadSaveRainfallStation(int32_t op, int32_t& stationNo, RainfallStation& station) {
     bool loaded = false;
     switch (op) {
-    case LoadStationOp: loaded = loadStationOrTell(stationNo, station); break;
+    case LoadStationOp: {
+        const StationLoad load = LoadRainfallStation(stationNo, station);
+        // The station in hand is not the one asked for: its key must not take the asked one's place.
+        if (load == StationLoad::Unreadable) return false;
+        loaded = load == StationLoad::Loaded;
+        break;
+    }
     case SaveStationOp:
         saveStation(stationNo, station);
         return false;
@@ -234,13 +294,37 @@ bool LoadSaveRainfallStation(int32_t op, int32_t& stationNo, RainfallStation& st
 
 bool SaveRainfallStation(int32_t& stationNo, RainfallStation& station) { return saveStation(stationNo, station); }
 
-int32_t ListRainfallStations(EntryList<RainfallHead>& stations, int32_t /*mode*/) {
+bool SaveRainfallStation(int32_t& stationNo, RainfallStation& station, int64_t lastKey) {
+    return saveStation(stationNo, station, lastKey);
+}
+
+std::optional<int32_t> NewRainfallStationKey(int64_t lastGiven, const std::vector<int64_t>& usedKeys, int64_t lastKey) {
+    if (lastGiven < lastKey) return int32_t(std::max<int64_t>(lastGiven, 0) + 1);
+    int64_t candidate = 1;
+    for (const int64_t key : usedKeys) {
+        if (key > candidate) break;
+        if (key == candidate) ++candidate;
+    }
+    if (candidate > lastKey) return std::nullopt;
+    return int32_t(candidate);
+}
+
+std::optional<int32_t> ReadRainfallStations(EntryList<RainfallHead>& stations) {
     stations.Reset();
     kdb::Recordset rs;
-    if (!OpenRainfallHeadTable(rs, LockType::ReadOnly, StationsByKey, 0) || rs.RecordCount() <= 0) return 0;
+    if (!OpenRainfallHeadTable(rs, LockType::ReadOnly, StationsByKey, 0)) {
+        if (!RainfallConnection.IsOpen()) return 0;  // no file
+        tellReadFailure("rainfall station list:", rs.LastError());
+        return std::nullopt;
+    }
+    if (rs.RecordCount() <= 0) return 0;
     stations.Resize(rs.RecordCount());
     rs.MoveFirst();
     for (int i = 1; i <= stations.UpperBound(); ++i, rs.MoveNext())
         TransferRainfallHeadFields(rs, ReadTransfer, stations[i]);
     return stations.UpperBound();
+}
+
+int32_t ListRainfallStations(EntryList<RainfallHead>& stations, int32_t /*mode*/) {
+    return ReadRainfallStations(stations).value_or(0);
 }

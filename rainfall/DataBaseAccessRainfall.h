@@ -7,6 +7,8 @@
 #include "RainfallRecords.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 // Query kinds of OpenRainfallRecordset.
 enum RainfallQuery : int {
@@ -49,20 +51,50 @@ bool CheckRainfallFile(double firstDate, double lastDate);
 bool TransferRainfallHeadFields(kdb::Recordset& recordset, int mode, RainfallHead& head);
 bool TransferRainfallDataFields(kdb::Recordset& recordset, int mode, RainfallRow& row);
 
+// How the load of one station ended.
+enum class StationLoad {
+    Loaded,      // the station and every one of its days were read
+    Missing,     // the file (or the file path) has no such station: the station got its defaults
+    Unreadable,  // the file could not be read: told once, the station left as it was
+};
+
+// Reads station stationNo with its days into station. A read failure shows
+// "雨量データを読み込めませんでした。" once and changes nothing.
+StationLoad LoadRainfallStation(int32_t stationNo, RainfallStation& station);
+
 // Op 0 loads station stationNo (its defaults and false when there is none); op 1 saves the
 // station under stationNo (a new station when there is none), keeping only the rows with a
 // valid date and a rainfall above MissingValue, in one transaction: on failure nothing in the
 // file changes, the station and stationNo stay as they were and the user is told in a box;
 // op 2 marks the station new; op 3 asks and deletes the station with its daily rows. On
-// return stationNo holds the station's 観測ID (-1 after ops 2 and 3). Only a load that found
-// the station answers true.
+// return stationNo holds the station's 観測ID (-1 after ops 2 and 3); a load that could not
+// read the file leaves station and stationNo as they were. Only a load that found the station
+// answers true.
 bool LoadSaveRainfallStation(int32_t op, int32_t& stationNo, RainfallStation& station);
 
 // Op 1 of LoadSaveRainfallStation that answers whether it stored: true when the station is in
 // the file (stationNo and the station's 観測ID then hold its key); false after the failure box,
-// with the station and stationNo as they were.
+// with the station and stationNo as they were. Only the station stationNo is ever written; a
+// new station takes the key NewRainfallStationKey gives, and where none is free the save
+// shows "これ以上観測所を追加できません。" and writes nothing.
 bool SaveRainfallStation(int32_t& stationNo, RainfallStation& station);
 
+// The largest station key.
+inline constexpr int64_t LastRainfallStationKey = INT32_MAX;
+
+// SaveRainfallStation with the keys of new stations taken from 1 to lastKey only.
+bool SaveRainfallStation(int32_t& stationNo, RainfallStation& station, int64_t lastKey);
+
+// The key of a new station: one above lastGiven (the largest key the file has handed out)
+// while that is at most lastKey, otherwise the smallest key from 1 that usedKeys (ascending)
+// leaves free; none when every key from 1 to lastKey is taken.
+std::optional<int32_t> NewRainfallStationKey(int64_t lastGiven, const std::vector<int64_t>& usedKeys,
+                                             int64_t lastKey = LastRainfallStationKey);
+
 // Fills stations with every station in ascending 観測ID (entries 1 to n) and answers n; an
-// empty list and 0 without a file or without stations. mode is not read.
+// empty list and 0 without a file or without stations. A list the file holds but that cannot
+// be read shows "雨量データを読み込めませんでした。" once and answers none (stations empty).
+std::optional<int32_t> ReadRainfallStations(EntryList<RainfallHead>& stations);
+
+// ReadRainfallStations with 0 for a list that cannot be read. mode is not read.
 int32_t ListRainfallStations(EntryList<RainfallHead>& stations, int32_t mode = 0);

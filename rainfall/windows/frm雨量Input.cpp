@@ -134,6 +134,10 @@ void frm雨量Input::SetRainfallInputMode(int mode) {
     // The list holds no loaded entry: its header offers printing the selected station only.
     m_ui->cmdListInput->setEnabled(entry);
     m_ui->cmdDetail->setEnabled(entry);
+    // A station list that could not be read offers nothing that reads or writes a station.
+    for (QAction* command : {m_ui->mnuInputData, m_ui->mnuNewPoint, m_ui->mnuDelData, m_ui->mnuPrint日雨量年表})
+        command->setEnabled(!m_listUnreadable);
+    m_ui->cndPrint->setEnabled(!m_listUnreadable);
     if (list) m_ui->lblNo->setText(CurrentRainfallStationNo > 0 ? QString::number(CurrentRainfallStationNo) : QString());
     layOut();
 }
@@ -177,7 +181,12 @@ void frm雨量Input::RefreshRainfallStationList(int mode) {
     m_refreshingList = true;
     if (mode == 0) {
         EntryList<RainfallHead> stations;
-        const int32_t n = ListRainfallStations(stations, 0);
+        const std::optional<int32_t> read = m_listUnreadable ? std::nullopt : ReadRainfallStations(stations);
+        if (!read && !m_listUnreadable) {
+            m_listUnreadable = true;
+            SetRainfallInputMode(m_mode);
+        }
+        const int32_t n = read.value_or(0);
         list->setRows(1);
         list->setRows(n + 1);
         for (int32_t i = 1; i <= n; ++i) {
@@ -196,7 +205,7 @@ void frm雨量Input::RefreshRainfallStationList(int mode) {
             list->setTextMatrix(i, 0, QString::number(i));
         }
         // Display numbers are not stored: the list is read again from the file in key order.
-        ListRainfallStations(stations, 1);
+        if (!m_listUnreadable) ListRainfallStations(stations, 1);
     }
     SelectGridRowById(list, CurrentRainfallStationNo);
     m_refreshingList = false;
@@ -215,19 +224,19 @@ void frm雨量Input::listRowChosen() {
 }
 
 void frm雨量Input::inputStation() {
-    if (m_mode != ListMode) return;
+    if (m_mode != ListMode || m_listUnreadable) return;
     CurrentRainfallStationNo = stationOfListRow();
     if (CurrentRainfallStationNo != 0) EnterRainfallDataMode();
 }
 
 void frm雨量Input::newStation() {
-    if (m_mode != ListMode) return;
+    if (m_mode != ListMode || m_listUnreadable) return;
     CurrentRainfallStationNo = -1;
     EnterRainfallDataMode();
 }
 
 void frm雨量Input::deleteStation() {
-    if (m_mode != ListMode) return;
+    if (m_mode != ListMode || m_listUnreadable) return;
     FlexGrid* list = m_ui->grid観測地域;
     if (CurrentRainfallStationNo > 0) {
         m_refreshingList = true;
@@ -247,6 +256,9 @@ void frm雨量Input::deleteStation() {
 // ---- Entry ----------------------------------------------------------------------------------
 
 void frm雨量Input::EnterRainfallDataMode() {
+    // A station that cannot be read leaves the list as it was.
+    if (LoadRainfallStation(CurrentRainfallStationNo, CurrentRainfallStation) == StationLoad::Unreadable) return;
+    CurrentRainfallStationNo = CurrentRainfallStation.Head.観測ID;
     SetRainfallInputMode(EntryMode);
     LoadSaveRainfallEntry(0);
     m_ui->grid雨量->setCurrent(m_ui->grid雨量->rows() - 1, DateColumn);
@@ -257,7 +269,6 @@ bool frm雨量Input::LoadSaveRainfallEntry(int mode) {
     FlexGrid* grid = m_ui->grid雨量;
     RainfallStation& station = CurrentRainfallStation;
     if (mode == 0) {
-        LoadSaveRainfallStation(LoadStationOp, CurrentRainfallStationNo, station);
         m_entryStationNo = CurrentRainfallStationNo;
         m_ui->lblNo->setText(m_entryStationNo < 1 ? QStringLiteral("New")
                                                   : Runtime::FormatWithPattern(m_entryStationNo, QStringLiteral("###0")));
@@ -314,9 +325,12 @@ void frm雨量Input::printYearSheet() {
         if (m_entryStationNo < 1 || !LoadSaveRainfallEntry(1)) return;
     } else {
         // From the list: the selected station as the file holds it; the entry is not stored.
+        if (m_listUnreadable || stationOfListRow() < 1) return;
         CurrentRainfallStationNo = stationOfListRow();
-        if (CurrentRainfallStationNo < 1) return;
-        if (!LoadSaveRainfallStation(LoadStationOp, CurrentRainfallStationNo, CurrentRainfallStation)) {
+        const StationLoad load = LoadRainfallStation(CurrentRainfallStationNo, CurrentRainfallStation);
+        if (load == StationLoad::Unreadable) return;
+        if (load == StationLoad::Missing) {  // gone since the list was read
+            CurrentRainfallStationNo = 0;
             RefreshRainfallStationList(0);
             return;
         }

@@ -38,8 +38,8 @@ private:
     void SetRainfallInputMode(int mode);
     void RefreshRainfallStationList(int mode);
     void EnterRainfallDataMode();
-    // 0 fills the entry from the file; 1 stores it into the station loaded into it and answers
-    // whether the file took it.
+    // 0 fills the entry from the current station just read from the file; 1 stores the entry
+    // into the station loaded into it and answers whether the file took it.
     bool LoadSaveRainfallEntry(int mode);
     void layOut();
 
@@ -67,4 +67,5 @@ private:
     int m_mode = 0;
     int32_t m_entryStationNo = 0;  // the station whose days the entry controls hold
     bool m_refreshingList = false;
+    bool m_listUnreadable = false;  // the file's station list could not be read: nothing is offered
 };

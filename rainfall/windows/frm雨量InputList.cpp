@@ -67,7 +67,17 @@ frm雨量InputList::frm雨量InputList(QWidget* parent)
     });
 }
 
-frm雨量InputList::~frm雨量InputList() { SaveFormPosition(this, PositionName); }
+frm雨量InputList::~frm雨量InputList() {
+    SaveFormPosition(this, PositionName);
+    // Torn down while shown (the program quits, its owner goes): an open editor is dropped and
+    // the children no longer reach this dialog, whose members go before they do.
+    FlexGrid* grid = m_ui->grid雨量年表;
+    grid->removeEventFilter(this);
+    m_ui->cbo年->removeEventFilter(this);
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+    m_rebuilding = true;
+    if (grid->isEditing()) grid->cancelEdit();
+}
 
 void frm雨量InputList::typed(int row, int col, const QString& text) {
     if (m_rebuilding) return;

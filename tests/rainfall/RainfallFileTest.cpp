@@ -192,6 +192,7 @@ TEST_F(RainfallFileTest, ALoadThatCannotReadEveryDayFailsAndChangesNothing) {
     ui.boxes.clear();
 
     RainfallStation inMemory = station(QStringLiteral("開いていた観測所"), {row(DateSerial(2008, 6, 1), 1)});
+    inMemory.Head.観測ID = number + 1;  // the station loaded before: its key must not answer for the asked one
     const RainfallStation kept = inMemory;
     int32_t asked = number;
     EXPECT_FALSE(LoadSaveRainfallStation(LoadStationOp, asked, inMemory));
@@ -200,8 +201,55 @@ TEST_F(RainfallFileTest, ALoadThatCannotReadEveryDayFailsAndChangesNothing) {
     EXPECT_EQ(ui.boxes[0].style, vbCritical);
     EXPECT_EQ(ui.boxes[0].title, ApplicationTitle);
     EXPECT_EQ(inMemory, kept);
-    EXPECT_EQ(asked, kept.Head.観測ID);
+    EXPECT_EQ(asked, number);
     EXPECT_EQ(fileHash(), before);
+}
+
+TEST_F(RainfallFileTest, AStationListThatCannotBeReadIsToldNotEmpty) {
+    RainfallStation s = station(QStringLiteral("赤谷"), {row(DateSerial(2008, 5, 1), 12.5)});
+    saveNew(s);
+    CloseAllDatabases();
+    ASSERT_TRUE(DamageFirstPageOf(path, DefaultDatabasePwd, QStringLiteral("雨量Head")));
+    const QByteArray before = fileHash();
+    ui.boxes.clear();
+
+    EntryList<RainfallHead> stations;
+    EXPECT_EQ(ReadRainfallStations(stations), std::nullopt);
+    EXPECT_EQ(stations.UpperBound(), 0);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("雨量データを読み込めませんでした。")});
+    EXPECT_EQ(fileHash(), before);
+
+    // Without a file the list is empty, and nothing is told.
+    CloseAllDatabases();
+    RainfallFilePath.clear();
+    ui.boxes.clear();
+    EXPECT_EQ(ReadRainfallStations(stations), 0);
+    EXPECT_TRUE(ui.boxes.isEmpty());
+}
+
+TEST(NewRainfallStationKey, OneAboveTheLargestWhileItFitsElseTheSmallestFree) {
+    constexpr int64_t Limit = INT32_MAX;
+    const struct {
+        const char* name;
+        int64_t lastGiven;
+        std::vector<int64_t> used;
+        int64_t lastKey;
+        std::optional<int32_t> expected;
+    } cases[] = {
+        {"an empty file", 0, {}, Limit, 1},
+        {"a largest key of 40000", 40000, {1, 2, 40000}, Limit, 40001},
+        {"a key one below the limit", Limit - 1, {1, Limit - 1}, Limit, INT32_MAX},
+        {"a key at the limit", Limit, {1, 2, Limit}, Limit, 3},
+        {"keys that leave gaps", Limit, {1, 2, 3, 5, 9, Limit}, Limit, 4},
+        {"only the limit taken", Limit, {Limit}, Limit, 1},
+        {"a key handed out beyond the limit", Limit + 1, {1, Limit + 1}, Limit, 2},
+        {"every key taken", 4, {1, 2, 3, 4}, 4, std::nullopt},
+        {"the first key free", 4, {2, 3, 4}, 4, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NewRainfallStationKey(c.lastGiven, c.used, c.lastKey), c.expected);
+    }
 }
 
 TEST_F(RainfallFileTest, ASaveThatFailsLeavesFileAndStationAsTheyWere) {
@@ -218,6 +266,33 @@ TEST_F(RainfallFileTest, ASaveThatFailsLeavesFileAndStationAsTheyWere) {
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("雨量データを保存できませんでした。")});
     LoadSaveRainfallStation(SaveStationOp, number, s);
     EXPECT_EQ(fileHash(), before);
+}
+
+TEST_F(RainfallFileTest, ANewStationWithoutAFreeKeyIsRefusedAndNothingIsWritten) {
+    RainfallStation a = station(QStringLiteral("赤谷"), {row(DateSerial(2008, 5, 1), 12.5)});
+    RainfallStation b = station(QStringLiteral("清水"), {row(DateSerial(2008, 5, 2), 3)});
+    saveNew(a);
+    int32_t bNumber = saveNew(b);
+    const QByteArray before = fileHash();
+    ui.boxes.clear();
+
+    // Keys 1 and 2 taken, and none beyond 2 allowed.
+    RainfallStation added = station(QStringLiteral("湯沢"), {row(DateSerial(2010, 1, 1), 1.5)});
+    const RainfallStation typed = added;
+    int32_t number = -1;
+    EXPECT_FALSE(SaveRainfallStation(number, added, 2));
+    EXPECT_EQ(number, -1);
+    EXPECT_EQ(added, typed);
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].text, QStringLiteral("これ以上観測所を追加できません。"));
+    EXPECT_EQ(ui.boxes[0].style, vbExclamation);
+    EXPECT_EQ(fileHash(), before);
+
+    // A station already stored needs no new key.
+    b.Head.河川 = QStringLiteral("登川");
+    EXPECT_TRUE(SaveRainfallStation(bNumber, b, 2));
+    EXPECT_EQ(bNumber, 2);
+    EXPECT_EQ(ui.boxes.size(), 1);
 }
 
 TEST_F(RainfallFileTest, ListsStationsByKey) {

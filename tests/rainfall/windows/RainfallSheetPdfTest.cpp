@@ -1,6 +1,6 @@
 // The annual rainfall sheet as a PDF on the real report control and the shipped form: every
-// number read back with pdftotext -bbox lies inside the rules of its cell, for a full year with
-// the widest values a sheet holds.
+// number read back with pdftotext -bbox lies inside the rules of its cell, for full years with
+// wide values and with a total too wide for the sheet's font.
 
 #include "DataHorizon.h"
 #include "DateSerial.h"
@@ -128,54 +128,70 @@ protected:
 };
 
 TEST_F(RainfallSheetPdf, EveryNumberOfAFullYearStandsInsideTheRulesOfItsCell) {
-    RainfallStation& s = CurrentRainfallStation;
-    s.Head = {3, QStringLiteral("清水観測所"), 2, QStringLiteral("305014"), QStringLiteral("信濃川"),
-              QStringLiteral("登川")};
-    int days = 0;
-    for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= Runtime::DaysInMonth(2008, m); ++d) {
-            RainfallRow row;
-            row.観測日時 = DateSerial(2008, m, d);
-            row.雨量 = d == 15 ? 999.9 : 0.5 + (d % 7) * 11.3;  // day 15 holds 999.9 in every month
-            s.Rows.Append(row);
-            ++days;
-        }
-    ASSERT_FALSE(PrintRainfallYear(RainfallYearPrintJob(OutTypePdf, QStringLiteral("2008"))));
-    EXPECT_TRUE(ui.boxes.isEmpty());
-    const QString pdf = PrintTempPdfPath();
-    ASSERT_TRUE(QFile::exists(pdf));
-    if (const QString keep = qEnvironmentVariable("KES_SHOT_DIR"); !keep.isEmpty()) {
-        QFile::remove(keep + QStringLiteral("/RainfallSheet.pdf"));
-        QFile::copy(pdf, keep + QStringLiteral("/RainfallSheet.pdf"));
-    }
-
+    const struct {
+        const char* name;
+        double (*rainfall)(int day);
+        double yearTotal;
+    } years[] = {
+        // Day 15 holds 999.9 in every month: a year total of five whole digits.
+        {"mixed days", [](int d) { return d == 15 ? 999.9 : 0.5 + (d % 7) * 11.3; }, 0},
+        // 999.9 every day of a leap year: month totals of five whole digits, a year total of six.
+        {"999.9 every day", [](int) { return 999.9; }, 365963.4},
+    };
     QList<Rule> vertical, horizontal;
     FormRules(vertical, horizontal);
-    const QList<Word> words = PdfWords(pdf);
-    int numbers = 0;
-    double grandTotal = 0;
-    for (const Word& w : words) {
-        bool isNumber = false;
-        const double value = w.text.toDouble(&isNumber);
-        if (!isNumber || w.top < 50 || w.right < 30) continue;  // the header and the form's day labels
-        ++numbers;
-        SCOPED_TRACE(w.text.toStdString() + " at " + std::to_string(w.left) + ", " + std::to_string(w.top));
-        const double cx = (w.left + w.right) / 2, cy = (w.top + w.bottom) / 2;
-        double left = 0, right = 0, top = 0, bottom = 0;
-        ASSERT_TRUE(Between(vertical, cy, cx, left, right));
-        ASSERT_TRUE(Between(horizontal, cx, cy, top, bottom));
-        EXPECT_GT(w.left, left);
-        EXPECT_LT(w.right, right);
-        EXPECT_GT(w.top, top);
-        EXPECT_LT(w.bottom, bottom);
-        if (cx > 186 && cy > 260) grandTotal = value;
+    for (const auto& year : years) {
+        SCOPED_TRACE(year.name);
+        RainfallStation& s = CurrentRainfallStation;
+        s = RainfallStation{};
+        s.Head = {3, QStringLiteral("清水観測所"), 2, QStringLiteral("305014"), QStringLiteral("信濃川"),
+                  QStringLiteral("登川")};
+        int days = 0;
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= Runtime::DaysInMonth(2008, m); ++d) {
+                RainfallRow row;
+                row.観測日時 = DateSerial(2008, m, d);
+                row.雨量 = year.rainfall(d);
+                s.Rows.Append(row);
+                ++days;
+            }
+        ASSERT_FALSE(PrintRainfallYear(RainfallYearPrintJob(OutTypePdf, QStringLiteral("2008"))));
+        EXPECT_TRUE(ui.boxes.isEmpty());
+        const QString pdf = PrintTempPdfPath();
+        ASSERT_TRUE(QFile::exists(pdf));
+        if (const QString keep = qEnvironmentVariable("KES_SHOT_DIR"); !keep.isEmpty()) {
+            const QString copy = keep + QStringLiteral("/RainfallSheet-%1.pdf").arg(&year - years);
+            QFile::remove(copy);
+            QFile::copy(pdf, copy);
+        }
+
+        const QList<Word> words = PdfWords(pdf);
+        int numbers = 0;
+        double grandTotal = 0;
+        for (const Word& w : words) {
+            bool isNumber = false;
+            const double value = w.text.toDouble(&isNumber);
+            if (!isNumber || w.top < 50 || w.right < 30) continue;  // the header and the form's day labels
+            ++numbers;
+            SCOPED_TRACE(w.text.toStdString() + " at " + std::to_string(w.left) + ", " + std::to_string(w.top));
+            const double cx = (w.left + w.right) / 2, cy = (w.top + w.bottom) / 2;
+            double left = 0, right = 0, top = 0, bottom = 0;
+            ASSERT_TRUE(Between(vertical, cy, cx, left, right));
+            ASSERT_TRUE(Between(horizontal, cx, cy, top, bottom));
+            EXPECT_GT(w.left, left);
+            EXPECT_LT(w.right, right);
+            EXPECT_GT(w.top, top);
+            EXPECT_LT(w.bottom, bottom);
+            if (cx > 186 && cy > 260) grandTotal = value;
+        }
+        EXPECT_EQ(numbers, days + 31 + 12 + 1);
+        EXPECT_GT(grandTotal, 9999.9);  // a year total of five whole digits fits its cell
+        if (year.yearTotal > 0) EXPECT_EQ(grandTotal, year.yearTotal);
+        for (const char* header : {"305014", "信濃川", "登川", "清水観測所", "2008年"})
+            EXPECT_TRUE(std::any_of(words.begin(), words.end(),
+                                    [&](const Word& w) { return w.text == QString::fromUtf8(header); }))
+                << header;
     }
-    EXPECT_EQ(numbers, days + 31 + 12 + 1);
-    EXPECT_GT(grandTotal, 9999.9);  // a year total of five whole digits fits its cell
-    for (const char* header : {"305014", "信濃川", "登川", "清水観測所", "2008年"})
-        EXPECT_TRUE(std::any_of(words.begin(), words.end(),
-                                [&](const Word& w) { return w.text == QString::fromUtf8(header); }))
-            << header;
 }
 
 }  // namespace

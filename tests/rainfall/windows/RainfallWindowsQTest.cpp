@@ -3,6 +3,7 @@
 // table and the print dialog; the rainfall file is read back after each store.
 
 #include "Connection.h"
+#include "DamagedPage.h"
 #include "DataBase01.h"
 #include "DataBaseAccessRainfall.h"
 #include "DatabasePasswords.h"
@@ -36,6 +37,7 @@
 #include "ui_frm雨量Print.h"
 
 #include <QCryptographicHash>
+#include <QProcess>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QtTest>
@@ -94,6 +96,29 @@ QPoint cellCentre(const FlexGrid* grid, int row, int col) {
     return grid->visualRect(grid->model()->index(row - 1, col)).center();
 }
 
+QByteArray rainfallFileHash() {
+    CloseAllDatabases();
+    QFile f(RainfallFilePath);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
+
+// Runs statements on the rainfall file outside the program's connection.
+bool executeOnRainfallFile(const QStringList& statements) {
+    CloseAllDatabases();
+    kdb::Connection c;
+    if (c.Open(RainfallFilePath, DefaultDatabasePwd) != kdb::OpenResult::Ok) return false;
+    for (const QString& sql : statements)
+        if (!c.Execute(sql)) return false;
+    return true;
+}
+
+QStringList listTexts(const FlexGrid* list) {
+    QStringList texts;
+    for (int r = 0; r < list->rows(); ++r)
+        texts << list->textMatrix(r, 0) + u'|' + list->textMatrix(r, 1) + u'|' + list->textMatrix(r, 2);
+    return texts;
+}
+
 // Opens the cell's editor the way a user does: the grid takes the focus on that cell.
 void goToCell(FlexGrid* grid, int row, int col) {
     grid->setFocus();
@@ -134,6 +159,35 @@ class RainfallWindowsTest : public QObject {
             if (list->textMatrix(r, 1) == QString::number(key)) list->setCurrent(r, 1);
         u.mnuInputData->trigger();
         QCOMPARE(w.mode(), 1);
+    }
+
+    // The child's part: "6.5" typed into cell (8, 8) of 2008, the editor left open, and the
+    // dialog destroyed while still shown, as when the program quits under it.
+    void tearDownTheAnnualTableWithAnOpenEditor() {
+        bool typed = false;
+        scripts[QStringLiteral("frm雨量InputList")] = [&](QDialog* d) {
+            auto& dialog = dynamic_cast<frm雨量InputList&>(*d);
+            const Ui::frm雨量InputList& du = dialog.ui();
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            du.cbo年->setCurrentText(QStringLiteral("2008"));
+            FlexGrid* table = du.grid雨量年表;
+            goToCell(table, 8, 8);
+            QTRY_VERIFY(table->isEditing());
+            qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6.5"));
+            typed = table->isEditing() && dialog.isVisible();
+            shot(&dialog, "year-table-open-editor");
+        };
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            const QList<RainfallDayText> shown = ReadDayTexts(*u.grid雨量);
+            u.cmdListInput->click();
+            QCOMPARE(ReadDayTexts(*u.grid雨量), shown);
+            u.cmdCancel->click();
+            u.cmdClose->click();
+        });
+        QVERIFY(typed);
     }
 
     // Types text into the own editor of a cell and presses Enter.
@@ -591,6 +645,162 @@ private slots:
         QCOMPARE(ui.texts(), (QStringList{QStringLiteral("雨量データを保存できませんでした。"),
                                          QStringLiteral("雨量データを保存できませんでした。")}));
         QVERIFY(storedStation(1).Rows[2].雨量 != 33.3);
+    }
+
+    void aNewStationNeverTakesAnotherStationsKey_data() {
+        QTest::addColumn<QList<qint64>>("keys");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("a largest key of 40000") << QList<qint64>{40000} << qint64(40001);
+        QTest::newRow("a key one below the limit") << QList<qint64>{2147483646} << qint64(2147483647);
+        QTest::newRow("a key at the limit") << QList<qint64>{2147483647} << qint64(3);
+        QTest::newRow("keys that leave gaps") << QList<qint64>{3, 5, 2147483647} << qint64(4);
+    }
+    void aNewStationNeverTakesAnotherStationsKey() {
+        QFETCH(QList<qint64>, keys);
+        QFETCH(qint64, expected);
+        // Besides the samples' stations 1 and 2, each key holds one day, 2009/06/01 with 7.0.
+        QStringList sql;
+        for (const qint64 key : keys)
+            sql << QStringLiteral("INSERT INTO 雨量Head (観測ID, 観測場所名) VALUES (%1, '観測所%1')").arg(key)
+                << QStringLiteral("INSERT INTO 雨量Data (観測ID, 観測日時, 雨量) VALUES (%1, %2, 7.0)")
+                       .arg(key)
+                       .arg(Runtime::DateSerial(2009, 6, 1));
+        QVERIFY(executeOnRainfallFile(sql));
+        RecordingUi ui;
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            QCOMPARE(u.grid観測地域->rows(), int(3 + keys.size()));
+            u.mnuNewPoint->trigger();
+            QCOMPARE(u.lblNo->text(), QStringLiteral("New"));
+            u.txt観測地域->insert(QStringLiteral("湯沢観測所"));  // typed (the test keyboard knows ASCII only)
+            FlexGrid* grid = u.grid雨量;
+            grid->setFocus();
+            QTRY_VERIFY(u.dtPick->isVisible());
+            u.dtPick->setDate(QDate(2010, 1, 1));
+            QTest::keyClick(u.dtPick, Qt::Key_Return);
+            QTRY_VERIFY(grid->isEditing());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.5"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::mouseClick(u.cmdOK, Qt::LeftButton);
+            QCOMPARE(w.mode(), 0);
+            QCOMPARE(qint64(CurrentRainfallStationNo), expected);
+            const FlexGrid* list = u.grid観測地域;
+            QCOMPARE(list->rows(), int(4 + keys.size()));
+            QCOMPARE(list->textMatrix(list->row(), 1), QString::number(expected));
+            QCOMPARE(list->textMatrix(list->row(), 2), QStringLiteral("湯沢観測所"));
+            u.cmdClose->click();
+        });
+        QVERIFY(ui.boxes.isEmpty());
+        const RainfallStation added = storedStation(int32_t(expected));
+        QCOMPARE(added.Head.観測場所名, QStringLiteral("湯沢観測所"));
+        QCOMPARE(added.Rows.UpperBound(), 1);
+        QCOMPARE(added.Rows[1].観測日時, Runtime::DateSerial(2010, 1, 1));
+        QCOMPARE(added.Rows[1].雨量, 1.5);
+        for (const qint64 key : keys) {
+            const RainfallStation kept = storedStation(int32_t(key));
+            QCOMPARE(kept.Head.観測場所名, QStringLiteral("観測所%1").arg(key));
+            QCOMPARE(kept.Rows.UpperBound(), 1);
+            QCOMPARE(kept.Rows[1].観測日時, Runtime::DateSerial(2009, 6, 1));
+            QCOMPARE(kept.Rows[1].雨量, 7.0);
+        }
+        QCOMPARE(storedStation(2).Rows.UpperBound(), 709);
+    }
+
+    void aStationWhoseDaysCannotBeReadLeavesTheListAsItWas_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("観測所データ入力(&I)") << QStringLiteral("menu");
+        QTest::newRow("a double-click") << QStringLiteral("double-click");
+        QTest::newRow("印　刷 from the list") << QStringLiteral("print");
+    }
+    void aStationWhoseDaysCannotBeReadLeavesTheListAsItWas() {
+        QFETCH(QString, path);
+        RecordingUi ui;
+        QByteArray before;
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 2);
+            QCOMPARE(u.txt観測地域->text(), QStringLiteral("清水観測所"));
+            u.cmdCancel->click();
+            CloseAllDatabases();
+            QVERIFY(DamageFirstPageOf(RainfallFilePath, DefaultDatabasePwd, QStringLiteral("雨量Data")));
+            before = rainfallFileHash();
+            FlexGrid* list = u.grid観測地域;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cellCentre(list, 1, 2));
+            QCOMPARE(CurrentRainfallStationNo, 1);
+            const QStringList shown = listTexts(list);
+            if (path == QStringLiteral("menu"))
+                u.mnuInputData->trigger();
+            else if (path == QStringLiteral("double-click"))
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cellCentre(list, 1, 2));
+            else
+                QTest::mouseClick(u.cndPrint, Qt::LeftButton);
+            QCOMPARE(ui.texts(), QStringList{QStringLiteral("雨量データを読み込めませんでした。")});
+            QCOMPARE(w.mode(), 0);
+            QVERIFY(list->isVisible() && !u.grid雨量->isVisible() && !u.cmdOK->isVisible());
+            QCOMPARE(listTexts(list), shown);
+            QCOMPARE(list->row(), 1);
+            QCOMPARE(CurrentRainfallStationNo, 1);
+            QCOMPARE(u.lblNo->text(), QStringLiteral("1"));
+            QVERIFY(!u.cmdListInput->isEnabled() && !u.cmdDetail->isEnabled());
+            shot(&w, "input-unreadable-days");
+            u.cmdClose->click();
+        });
+        QCOMPARE(ui.boxes.size(), 1);
+        QCOMPARE(rainfallFileHash(), before);
+    }
+
+    void aStationListThatCannotBeReadOffersNothingThatWrites() {
+        const QString backup = world->path(QStringLiteral("readable.AME"));
+        CloseAllDatabases();
+        QVERIFY(QFile::copy(RainfallFilePath, backup));
+        QVERIFY(DamageFirstPageOf(RainfallFilePath, DefaultDatabasePwd, QStringLiteral("雨量Head")));
+        const QByteArray before = rainfallFileHash();
+        RecordingUi ui;
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            QCOMPARE(ui.texts(), QStringList{QStringLiteral("雨量データを読み込めませんでした。")});
+            QCOMPARE(u.grid観測地域->rows(), 1);
+            for (const QAction* command : {u.mnuInputData, u.mnuNewPoint, u.mnuDelData})
+                QVERIFY2(!command->isEnabled(), qPrintable(command->text()));
+            QVERIFY(!u.cndPrint->isEnabled() && !u.cmdListInput->isEnabled() && !u.cmdDetail->isEnabled());
+            u.mnuNewPoint->trigger();
+            QCOMPARE(w.mode(), 0);
+            QHeaderView* header = u.grid観測地域->horizontalHeader();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(2) + 10, header->height() / 2));
+            shot(&w, "input-unreadable-list");
+            u.mnuEdit->popup(w.mapToGlobal(QPoint(10, 20)));
+            QTRY_VERIFY(u.mnuEdit->isVisible());
+            shot(u.mnuEdit, "input-unreadable-list-menu");
+            u.mnuEdit->hide();
+            u.cmdClose->click();
+        });
+        QCOMPARE(ui.boxes.size(), 1);
+        QCOMPARE(rainfallFileHash(), before);
+        // A readable file offers the stations again.
+        QVERIFY(QFile::remove(RainfallFilePath) && QFile::copy(backup, RainfallFilePath));
+        runRainfall([&](frm雨量Input&, const Ui::frm雨量Input& u) {
+            QCOMPARE(u.grid観測地域->rows(), 3);
+            QVERIFY(u.mnuNewPoint->isEnabled() && u.mnuInputData->isEnabled() && u.cndPrint->isEnabled());
+            u.cmdClose->click();
+        });
+        QCOMPARE(ui.boxes.size(), 1);
+    }
+
+    // The annual table torn down while shown, a cell editor open: run in a child process, which
+    // a use after free would end.
+    void theAnnualTableGoesWithAnOpenEditor() {
+        if (qEnvironmentVariableIsSet("KES_TEARDOWN_CHILD")) {
+            tearDownTheAnnualTableWithAnOpenEditor();
+            return;
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KES_TEARDOWN_CHILD"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("theAnnualTableGoesWithAnOpenEditor")});
+        QVERIFY(child.waitForFinished(-1));
+        const QString output = QString::fromLocal8Bit(child.readAllStandardOutput() + child.readAllStandardError());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("PASS   : RainfallWindowsTest::theAnnualTableGoesWithAnOpenEditor")),
+                 qPrintable(output));
     }
 
     void printingFromTheListPrintsTheSelectedStationAsStored() {
