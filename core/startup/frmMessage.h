@@ -23,6 +23,7 @@ public:
     // True shows the window at the remembered top edge and repaints it; false parks it above
     // the screen again, hidden.
     void 表示(bool visible) override;
+    bool isShown() const override { return isVisible() && y() == m_top; }
 
     int rememberedTop() const { return m_top; }
     QTimer* Timer1() const { return m_timer; }
