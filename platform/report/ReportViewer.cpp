@@ -173,6 +173,7 @@ void ReportViewer::refresh() {
 
 int32_t ReportViewer::printTo(QPrinter& printer) const {
     printer.setFullPage(true);
+    if (printer.docName().isEmpty()) printer.setDocName(ReportJobName);
     PagedPainter painter(printer, PagedPainter::Placement::FitToPaper,
                          {ReportCode::PrinterContext, ReportCode::PageStart, ReportCode::JobEnd});
     for (const RecordedPage& page : pages_)
