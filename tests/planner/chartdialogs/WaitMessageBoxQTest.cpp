@@ -78,6 +78,34 @@ private:
 
 enum class Failure { NoPrinter, MissingForm };
 
+using PrintStep = std::function<void(QDialog* dialog, QAbstractButton* print, QAbstractButton* pdf,
+                                     QAbstractButton* cancel)>;
+
+// Opens the first survey of the kind's site list, its "印刷" dialog, and runs the step on it.
+template <typename List, typename Input, typename Print>
+void openPrintDialog(ScriptedChildren& script, const PrintStep& step, QAbstractButton* menuButton)
+{
+    script
+        .then([](QDialog* child) {
+            auto* list = as<List>(child);
+            QVERIFY(list);
+            list->ui().grid観測地域->setRow(1);
+            list->ui().cmdOK->click();
+        })
+        .then([](QDialog* child) {
+            auto* window = as<Input>(child);
+            QVERIFY(window);
+            window->ui().cmdPrint->click();
+            window->ui().cmdCancel->click();
+        })
+        .then([step](QDialog* child) {
+            auto* dialog = as<Print>(child);
+            QVERIFY(dialog);
+            step(dialog, dialog->ui().cmdPrint, dialog->ui().cmdPDF, dialog->ui().cmdCancel);
+        });
+    menuButton->click();
+}
+
 } // namespace
 
 class WaitMessageBoxQTest : public QObject {
@@ -144,8 +172,8 @@ private slots:
         const bool tilt = kind == InclinometerKind;
         BoxClicker clicker(wait, QStringLiteral("/tmp/shots-29b/box-%1.png").arg(QString::fromUtf8(QTest::currentDataTag())));
         bool waitHiddenAfterRun = false;
-        const auto run = [&](QDialog* dialog, QAbstractButton* print, QAbstractButton* pdfButton,
-                             QAbstractButton* cancel) {
+        const PrintStep run = [&](QDialog* dialog, QAbstractButton* print, QAbstractButton* pdfButton,
+                                  QAbstractButton* cancel) {
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             QTest::mouseClick(failure == Failure::NoPrinter ? print : pdfButton, Qt::LeftButton);
@@ -153,47 +181,10 @@ private slots:
             QTest::mouseClick(cancel, Qt::LeftButton);
         };
         ScriptedChildren script;
-        if (tilt) {
-            script
-                .then([](QDialog* child) {
-                    auto* list = as<frm傾斜List>(child);
-                    QVERIFY(list);
-                    list->ui().grid観測地域->setRow(1);
-                    list->ui().cmdOK->click();
-                })
-                .then([](QDialog* child) {
-                    auto* window = as<frm傾斜Input>(child);
-                    QVERIFY(window);
-                    window->ui().cmdPrint->click();
-                    window->ui().cmdCancel->click();
-                })
-                .then([&](QDialog* child) {
-                    auto* dialog = as<frm傾斜Print>(child);
-                    QVERIFY(dialog);
-                    run(dialog, dialog->ui().cmdPrint, dialog->ui().cmdPDF, dialog->ui().cmdCancel);
-                });
-            main->ui().cmdMenu_1->click();
-        } else {
-            script
-                .then([](QDialog* child) {
-                    auto* list = as<frm歪List>(child);
-                    QVERIFY(list);
-                    list->ui().grid観測地域->setRow(1);
-                    list->ui().cmdOK->click();
-                })
-                .then([](QDialog* child) {
-                    auto* window = as<frm歪Input>(child);
-                    QVERIFY(window);
-                    window->ui().cmdPrint->click();
-                    window->ui().cmdCancel->click();
-                })
-                .then([&](QDialog* child) {
-                    auto* dialog = as<frm歪Print>(child);
-                    QVERIFY(dialog);
-                    run(dialog, dialog->ui().cmdPrint, dialog->ui().cmdPDF, dialog->ui().cmdCancel);
-                });
-            main->ui().cmdMenu_2->click();
-        }
+        if (tilt)
+            openPrintDialog<frm傾斜List, frm傾斜Input, frm傾斜Print>(script, run, main->ui().cmdMenu_1);
+        else
+            openPrintDialog<frm歪List, frm歪Input, frm歪Print>(script, run, main->ui().cmdMenu_2);
         QCOMPARE(script.opened.size(), 3);
         QVERIFY(clicker.seen);
         QCOMPARE(clicker.result.text, text);
