@@ -25,7 +25,7 @@ public:
 
     // ---- Output sequence ----------------------------------------------------------------
     int32_t OutStart(ReportControl& rCdDraw, int32_t vOutType,
-                     const QString& vDocName = QStringLiteral("XXXXX Document"));
+                     const QString& vDocName = ReportJobName);
     int32_t OutOpenForm(int32_t vSheetType, const QString& vFormFile = QString(),
                         int32_t vFormSize = 1, int16_t vPrintScale = 100, float vOffsetX = 0,
                         float vOffsetY = 0);

@@ -65,7 +65,7 @@ bool PrintCalcSheets(ReportControl* control, const CalcSheetRun& run, const std:
         return true;
     ClassCrDraw draw;
     SetHourglass(11);
-    int32_t r = draw.OutStart(*control, run.job.OutType, QStringLiteral("XXXXX Document"));
+    int32_t r = draw.OutStart(*control, run.job.OutType, ReportJobName);
     if (r == 0)
         r = printPages(draw, run, measurements, survey);
     if (r == 0)

@@ -24,7 +24,7 @@ bool OutputGraphSheet(int32_t outType, int32_t paperType, int16_t sheetNo)
     ClassCrDraw draw;
     SetHourglass(11);
     ReportControl* control = PrintJobControl();
-    int32_t r = control ? draw.OutStart(*control, job.OutType, QStringLiteral("XXXXX Document"))
+    int32_t r = control ? draw.OutStart(*control, job.OutType, ReportJobName)
                         : ClassCrDraw::CaughtFailureCode;
     if (r == 0) {
         job.InstrumentKind = PlannerKind;

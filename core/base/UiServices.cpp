@@ -1,6 +1,7 @@
 #include "UiServices.h"
 
 #include "MessageLines.h"
+#include "WaitMessage.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -61,6 +62,24 @@ int defaultIndex(int style) {
     return 0;
 }
 
+// The wait message, when it is up, steps aside while a box is shown and comes back after it:
+// it stays on top of every window and would cover the box and its buttons.
+class WaitMessageAside {
+public:
+    WaitMessageAside() : m_view(WaitMessageWindow), m_wasShown(m_view && m_view->isShown()) {
+        if (m_wasShown) m_view->表示(false);
+    }
+    ~WaitMessageAside() {
+        if (m_wasShown && WaitMessageWindow == m_view) m_view->表示(true);
+    }
+    WaitMessageAside(const WaitMessageAside&) = delete;
+    WaitMessageAside& operator=(const WaitMessageAside&) = delete;
+
+private:
+    WaitMessageView* m_view;
+    bool m_wasShown;
+};
+
 // Real dialogs when there is a widget application, standard error otherwise.
 class QtUiServices final : public UiServices {
 public:
@@ -75,6 +94,7 @@ public:
         box.setText(boxText(box, text));
         for (const auto& [button, answer] : set.buttons) box.addButton(button);
         box.setDefaultButton(set.buttons[chosenByDefault].first);
+        const WaitMessageAside aside;
         box.exec();
         const auto pressed = box.standardButton(box.clickedButton());
         for (const auto& [button, answer] : set.buttons)

@@ -1,5 +1,7 @@
 #include "FileDialogs.h"
 
+#include "ProgramFileDialog.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,6 +26,7 @@ QString runQtDialog(QWidget* owner, const FileDialogRequest& request) {
         if (!preset.fileName().contains(u'*') && !preset.fileName().contains(u'?'))
             dialog.selectFile(preset.fileName());
     }
+    DressFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().constFirst();
 }

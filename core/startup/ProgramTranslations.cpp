@@ -1,9 +1,35 @@
 #include "ProgramTranslations.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+namespace {
+
+// The few texts Qt shows in its file dialogs that its Japanese catalogue lacks: the file kinds
+// of the type column, asked for under a context the catalogue does not know yet.
+class MissingQtTexts final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0 || !sourceText) return {};
+        static const QHash<QByteArray, QString> kinds{
+            {"Folder", QStringLiteral("フォルダ")},       {"File Folder", QStringLiteral("フォルダ")},
+            {"Drive", QStringLiteral("ドライブ")},        {"File", QStringLiteral("ファイル")},
+            {"Shortcut", QStringLiteral("ショートカット")}, {"Alias", QStringLiteral("エイリアス")},
+            {"Unknown", QStringLiteral("不明")},
+        };
+        return kinds.value(QByteArray(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+}  // namespace
 
 void InstallQtTranslations() {
     static bool installed = false;
@@ -21,4 +47,5 @@ void InstallQtTranslations() {
         else
             delete translator;
     }
+    QCoreApplication::installTranslator(new MissingQtTexts(QCoreApplication::instance()));
 }

@@ -22,10 +22,12 @@ frmMessage::~frmMessage() {
 void frmMessage::Init() {
     m_top = y();
     move(x(), -height());
+    m_shown = false;
     hide();  // a window manager would keep a parked window's edge on the screen
 }
 
 void frmMessage::表示(bool visible) {
+    m_shown = visible;
     move(x(), visible ? m_top : -height());
     setVisible(visible);
     if (visible) {

@@ -23,6 +23,7 @@ public:
     // True shows the window at the remembered top edge and repaints it; false parks it above
     // the screen again, hidden.
     void 表示(bool visible) override;
+    bool isShown() const override { return m_shown && isVisible(); }
 
     int rememberedTop() const { return m_top; }
     QTimer* Timer1() const { return m_timer; }
@@ -32,4 +33,5 @@ private:
     std::unique_ptr<Ui::frmMessage> m_ui;
     QTimer* m_timer;
     int m_top = 0;
+    bool m_shown = false;
 };

@@ -3,6 +3,7 @@
 #include "PagedPainter.h"
 #include "PageOutputs.h"
 #include "PageRenderer.h"
+#include "ProgramFileDialog.h"
 #include "ReportControl.h"
 #include "ReportDocumentFile.h"
 #include "ReportErrorCodes.h"
@@ -173,6 +174,7 @@ void ReportViewer::refresh() {
 
 int32_t ReportViewer::printTo(QPrinter& printer) const {
     printer.setFullPage(true);
+    if (printer.docName().isEmpty()) printer.setDocName(ReportJobName);
     PagedPainter painter(printer, PagedPainter::Placement::FitToPaper,
                          {ReportCode::PrinterContext, ReportCode::PageStart, ReportCode::JobEnd});
     for (const RecordedPage& page : pages_)
@@ -190,9 +192,13 @@ void ReportViewer::printWithDialog() {
 }
 
 void ReportViewer::saveWithDialog() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("PDF保存"), QString(),
-                                                      QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty()) return;
+    QFileDialog dialog(this, QStringLiteral("PDF保存"), QString(), QStringLiteral("PDF (*.pdf *.PDF)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    DressFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
     if (savePdf(path) != 0) QMessageBox::warning(this, windowTitle(), QStringLiteral("PDFファイルを保存できませんでした。"));
 }
 

@@ -33,7 +33,8 @@ public:
     void setZoom(double zoom);
 
     // Prints every page as vectors on the printer's paper: each page in its own
-    // orientation, at 100 % when it fits, else scaled into the printable area. 0 or a code.
+    // orientation, at 100 % when it fits, else scaled into the printable area; a job with no
+    // name of its own is named as every print job of the program. 0 or a code.
     int32_t printTo(QPrinter& printer) const;
     int32_t savePdf(const QString& path) const;
 

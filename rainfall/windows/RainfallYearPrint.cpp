@@ -51,7 +51,7 @@ bool PrintRainfallYear(const PrintJob& job) {
     }
     ClassCrDraw draw;
     hourglassOn();
-    int32_t r = draw.OutStart(*control, job.OutType, QStringLiteral("XXXXX Document"));
+    int32_t r = draw.OutStart(*control, job.OutType, ReportJobName);
     if (r == 0) r = draw.OutOpenForm(job.SheetCode, QString(), 1, 100, 0, 0);
     if (r == 0) {
         r = drawPage(draw, job);

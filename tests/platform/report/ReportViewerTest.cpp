@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
@@ -43,6 +44,16 @@ std::unique_ptr<QPrinter> PdfPrinter(const QString& path) {
     return printer;
 }
 
+// The title a PDF's information dictionary holds, as pdfinfo reads it.
+QString PdfTitle(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished();
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(QLatin1String("Title:"))) return line.mid(6).trimmed();
+    return {};
+}
+
 bool HavePdfToCairo() { return !QStandardPaths::findExecutable(QStringLiteral("pdftocairo")).isEmpty(); }
 
 }  // namespace
@@ -58,6 +69,8 @@ private slots:
     void printsEachPageInItsOrientationFittedToThePaper();
     void printerBackEndGivesEachPageItsPaper();
     void noPrinterIsReported();
+    void printJobsCarryTheProgramsDocumentName_data();
+    void printJobsCarryTheProgramsDocumentName();
 };
 
 void ReportViewerTest::navigatesAndZooms() {
@@ -251,3 +264,33 @@ void ReportViewerTest::noPrinterIsReported() {
 
 QTEST_MAIN(ReportViewerTest)
 #include "ReportViewerTest.moc"
+
+void ReportViewerTest::printJobsCarryTheProgramsDocumentName_data() {
+    QTest::addColumn<bool>("fromViewer");
+    QTest::newRow("printed from the viewer") << true;
+    QTest::newRow("sent to the printer by a job") << false;
+}
+
+// A printer queue names the job's file after the document name: none gives "…-job_3".
+void ReportViewerTest::printJobsCarryTheProgramsDocumentName() {
+    QFETCH(bool, fromViewer);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+    if (fromViewer) {
+        ReportViewer viewer;
+        viewer.setPages({PageWithLine(210, 297, {2000, 3000, 19000, 3000})});
+        auto printer = PdfPrinter(pdf);
+        QCOMPARE(viewer.printTo(*printer), 0);
+    } else {
+        ReportControlStandIn control;
+        control.printerNames = [] { return QStringList{QStringLiteral("Office")}; };
+        control.makePrinter = [&](const QString&) { return PdfPrinter(pdf); };
+        QCOMPARE(control.startPrinter(QString(), ReportJobName), 0);
+        auto form = control.openForm(QDir(ShippedFormsFolder()).filePath(QStringLiteral("sheetA4R.crf")));
+        form->line(2000, 3000, 19000, 3000);
+        QCOMPARE(form->printPage(), 0);
+        form->close();
+        QCOMPARE(control.endPrinter(), 0);
+    }
+    QCOMPARE(PdfTitle(pdf), QStringLiteral("XXXXX Document"));
+}

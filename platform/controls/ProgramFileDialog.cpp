@@ -1,0 +1,98 @@
+#include "ProgramFileDialog.h"
+
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QScreen>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace {
+
+// The file list's columns as QFileSystemModel numbers them.
+enum FileColumn { NameColumn = 0, SizeColumn = 1, TypeColumn = 2, DateColumn = 3 };
+
+const QString FileDateFormat = QStringLiteral("yyyy/MM/dd HH:mm");
+
+// The file list with its dates written as the program writes dates and its sizes in Japanese,
+// whatever the system's locale.
+class ProgramFileList final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::DisplayRole) {
+            const QModelIndex source = mapToSource(index);
+            if (index.column() == DateColumn) return files->lastModified(source).toString(FileDateFormat);
+            if (index.column() == SizeColumn && !files->isDir(source))
+                return QLocale(QLocale::Japanese, QLocale::Japan)
+                    .formattedDataSize(files->size(source), 0, QLocale::DataSizeTraditionalFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// The widths the size, kind and date columns need for what they show.
+void widenFileColumns(QTreeView* list) {
+    const QFontMetrics metrics(list->font());
+    const int padding = 3 * metrics.averageCharWidth();
+    QHeaderView* header = list->header();
+    const auto widen = [&](int column, const QString& widest) {
+        const int needed = std::max(metrics.horizontalAdvance(widest),
+                                    metrics.horizontalAdvance(
+                                        list->model()->headerData(column, Qt::Horizontal).toString())) +
+                           padding;
+        header->resizeSection(column, std::max(header->sectionSize(column), needed));
+    };
+    widen(SizeColumn, QStringLiteral("1023 バイト"));
+    widen(TypeColumn, QStringLiteral("平文テキストドキュメント"));  // the kind of a text file
+    widen(DateColumn, QStringLiteral("0000/00/00 00:00"));
+}
+
+// Once the dialog is up at its opening size: every column is shown beside a vertical scroll
+// bar, the dialog growing as far as the screen allows, then the name column giving up room.
+class FitColumnsOnShow final : public QObject {
+public:
+    FitColumnsOnShow(QFileDialog* dialog, QTreeView* list) : QObject(dialog), m_dialog(dialog), m_list(list) {
+        dialog->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_dialog && event->type() == QEvent::Show) {
+            m_dialog->removeEventFilter(this);
+            fit();
+        }
+        return false;
+    }
+
+private:
+    void fit() {
+        QHeaderView* header = m_list->header();
+        int wanted = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+        for (int c = 0; c < header->count(); ++c)
+            if (!header->isSectionHidden(c)) wanted += header->sectionSize(c);
+        int missing = wanted - m_list->viewport()->width();
+        if (missing <= 0) return;
+        const QScreen* screen = m_dialog->screen();
+        const int room = screen ? screen->availableGeometry().width() - m_dialog->frameGeometry().width() : 0;
+        const int grows = std::clamp(room, 0, missing);
+        if (grows > 0) m_dialog->resize(m_dialog->width() + grows, m_dialog->height());
+        missing -= grows;
+        if (missing > 0) header->resizeSection(NameColumn, std::max(header->sectionSize(NameColumn) - missing, 40));
+    }
+    QFileDialog* m_dialog;
+    QTreeView* m_list;
+};
+
+}  // namespace
+
+void DressFileDialog(QFileDialog& dialog) {
+    dialog.setProxyModel(new ProgramFileList(&dialog));
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        widenFileColumns(list);
+        new FitColumnsOnShow(&dialog, list);
+    }
+}
