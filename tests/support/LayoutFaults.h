@@ -151,12 +151,16 @@ inline void collect(const QWidget* parent, QStringList& faults)
         if (!room.contains(r) && !isRule(w))
             faults << QStringLiteral("%1 runs out of %2").arg(nameOf(w), nameOf(parent));
         else if (group && !contents.contains(r))
-            faults << QStringLiteral("%1 crosses the title or border of %2 (inside: %3, %4 to %5, %6)")
+            faults << QStringLiteral("%1 at %7, %8 to %9, %10 crosses the title or border of %2 (inside: %3, %4 to %5, %6)")
                           .arg(nameOf(w), nameOf(parent))
                           .arg(contents.left())
                           .arg(contents.top())
                           .arg(contents.right())
-                          .arg(contents.bottom());
+                          .arg(contents.bottom())
+                          .arg(r.left())
+                          .arg(r.top())
+                          .arg(r.right())
+                          .arg(r.bottom());
         if (const QString cut = cutCaption(w); !cut.isEmpty()) faults << cut;
     }
     for (qsizetype i = 0; i < children.size(); ++i) {
