@@ -60,7 +60,9 @@ double TextToValue(const QString& text) {
     if (t.isEmpty()) return MissingValue;
     if (t == NpText) return NpValue;
     if (t == QLatin1String("-")) return DashValue;
-    return Runtime::ReadLeadingNumber(t);
+    // A number beyond the range of a double is no number, as an empty cell is.
+    const Runtime::TypedNumber n = Runtime::ReadTypedNumber(t);
+    return n.beyondRange ? MissingValue : n.value;
 }
 
 QString ValueToText(double value) {

@@ -23,19 +23,19 @@ enum CellRole {
     BackColorRole,
 };
 
-// Sorts numbers as numbers and everything else as text.
+// Sorts numbers (as typed, full width included) as numbers and everything else as text.
 class FlexItem : public QTableWidgetItem {
 public:
     FlexItem() = default;
     QTableWidgetItem* clone() const override { return new FlexItem(*this); }
     bool operator<(const QTableWidgetItem& other) const override
     {
-        bool okA = false;
-        bool okB = false;
-        const double a = text().trimmed().toDouble(&okA);
-        const double b = other.text().trimmed().toDouble(&okB);
+        const Runtime::TypedNumber a = Runtime::ReadTypedNumber(text());
+        const Runtime::TypedNumber b = Runtime::ReadTypedNumber(other.text());
+        const bool okA = a.wholeText && !a.beyondRange;
+        const bool okB = b.wholeText && !b.beyondRange;
         if (okA && okB)
-            return a < b;
+            return a.value < b.value;
         if (okA != okB)
             return okA; // numbers before texts
         return text() < other.text();
@@ -519,6 +519,17 @@ void FlexGrid::cancelEdit()
     if (QWidget* editor = QApplication::focusWidget(); editor && isAncestorOf(editor) && editor != this &&
                                                        editor->parentWidget() == viewport())
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void FlexGrid::commitEdit()
+{
+    if (!isEditing())
+        return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)

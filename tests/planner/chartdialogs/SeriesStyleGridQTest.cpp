@@ -5,6 +5,7 @@
 #include "BindChartSettings.h"
 #include "BindSeriesStyles.h"
 #include "ChartDialogWorld.h"
+#include "TypedText.h"
 #include "ColorCombo.h"
 #include "ControlTag.h"
 #include "CtrlSub01.h"
@@ -82,6 +83,7 @@ private slots:
     void lineTypeEditorKeys();
     void markEditorWritesTheChosenOrTypedMark();
     void ownEditorRefusesWhatIsNoWholeNumber();
+    void ownEditorTakesAFullWidthNumber();
     void colourButtonPicksAtTheCellsLowerRightCorner();
     void styleButtonOfTheSettingsDialogWritesOnOkOnly();
 };
@@ -231,6 +233,7 @@ void SeriesStyleGridQTest::readBackKeepsNumbersThatAreNoWholeNumber_data()
     QTest::newRow("fraction") << QStringLiteral("2.5") << 3;
     QTest::newRow("letters") << QStringLiteral("abc") << 3;
     QTest::newRow("empty") << QString() << 3;
+    QTest::newRow("full width") << QStringLiteral("１２") << 12;
 }
 
 void SeriesStyleGridQTest::readBackKeepsNumbersThatAreNoWholeNumber()
@@ -353,6 +356,27 @@ void SeriesStyleGridQTest::ownEditorRefusesWhatIsNoWholeNumber()
     line->setText(QStringLiteral("7"));
     QTest::keyClick(line, Qt::Key_Return);
     QCOMPARE(grid->textMatrix(1, 3), QStringLiteral("7"));
+}
+
+void SeriesStyleGridQTest::ownEditorTakesAFullWidthNumber()
+{
+    ChartDialogWorld world(1, 1, 1);
+    world.sheet().MeasurementLines.Resize(1);
+    world.sheet().MeasurementLines[1].Line.LineWidth = 4;
+    FilledGrid filled(world, false);
+    frmDataLine& window = filled.window;
+    QVERIFY(filled.showActive());
+    FlexGrid* grid = window.ui().gridDataLine;
+    grid->setFocus();
+    grid->setCurrent(1, 3);
+    QTRY_VERIFY(grid->isEditing());
+    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(line);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    typeText(line, QStringLiteral("７"));
+    QTest::keyClick(line, Qt::Key_Return);
+    filled.readBack();
+    QCOMPARE(int(world.sheet().MeasurementLines[1].Line.LineWidth), 7);
 }
 
 void SeriesStyleGridQTest::colourButtonPicksAtTheCellsLowerRightCorner()
