@@ -2,39 +2,31 @@
 // Spin boxes and a validator that take a number typed in full width as its ASCII twin
 // ("１２" is 12), as every number box of the program does.
 
+#include "LeadingNumber.h"
+
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
 #include <QSpinBox>
 
-class NumberSpinBox : public QSpinBox
+// A Qt box or validator whose typed text is narrowed in place before Base checks it.
+template <class Base>
+class AsciiTyped : public Base
 {
-    Q_OBJECT
 public:
-    explicit NumberSpinBox(QWidget* parent = nullptr);
-
-protected:
-    // Narrows the typed text in place, then checks it as a plain spin box does.
-    QValidator::State validate(QString& input, int& pos) const override;
-    void fixup(QString& input) const override;
+    using Base::Base;
+    QValidator::State validate(QString& input, int& pos) const override
+    {
+        input = Runtime::AsciiNumberText(input);
+        return Base::validate(input, pos);
+    }
+    void fixup(QString& input) const override
+    {
+        input = Runtime::AsciiNumberText(input);
+        Base::fixup(input);
+    }
 };
 
-class NumberDoubleSpinBox : public QDoubleSpinBox
-{
-    Q_OBJECT
-public:
-    explicit NumberDoubleSpinBox(QWidget* parent = nullptr);
-
-protected:
-    QValidator::State validate(QString& input, int& pos) const override;
-    void fixup(QString& input) const override;
-};
-
-// A range check for a line edit that narrows the typed text in place before checking it.
-class NumberValidator : public QDoubleValidator
-{
-    Q_OBJECT
-public:
-    NumberValidator(double bottom, double top, int decimals, QObject* parent = nullptr);
-    QValidator::State validate(QString& input, int& pos) const override;
-    void fixup(QString& input) const override;
-};
+using NumberSpinBox = AsciiTyped<QSpinBox>;
+using NumberDoubleSpinBox = AsciiTyped<QDoubleSpinBox>;
+// A range check for a line edit: NumberValidator(bottom, top, decimals, parent).
+using NumberValidator = AsciiTyped<QDoubleValidator>;

@@ -43,6 +43,15 @@ struct FilledGrid {
         window.show();
         return QTest::qWaitForWindowActive(&window);
     }
+    // The grid's own editor, opened as the cursor keeper opens it on (row, col); null if none.
+    QLineEdit* openEditor(int row, int col)
+    {
+        FlexGrid* grid = window.ui().gridDataLine;
+        grid->setFocus();
+        grid->setCurrent(row, col);
+        if (!QTest::qWaitFor([grid] { return grid->isEditing(); })) return nullptr;
+        return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    }
     std::unique_ptr<frmGraphSetting> source;
     bool perDepth;
     frmDataLine window;
@@ -341,10 +350,7 @@ void SeriesStyleGridQTest::ownEditorRefusesWhatIsNoWholeNumber()
     frmDataLine& window = filled.window;
     QVERIFY(filled.showActive());
     FlexGrid* grid = window.ui().gridDataLine;
-    grid->setFocus();
-    grid->setCurrent(1, 3);
-    QTRY_VERIFY(grid->isEditing());
-    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    auto* line = filled.openEditor(1, 3);
     QVERIFY(line);
     line->setText(QStringLiteral("9x"));
     QTest::keyClick(line, Qt::Key_Return);
@@ -364,13 +370,8 @@ void SeriesStyleGridQTest::ownEditorTakesAFullWidthNumber()
     world.sheet().MeasurementLines.Resize(1);
     world.sheet().MeasurementLines[1].Line.LineWidth = 4;
     FilledGrid filled(world, false);
-    frmDataLine& window = filled.window;
     QVERIFY(filled.showActive());
-    FlexGrid* grid = window.ui().gridDataLine;
-    grid->setFocus();
-    grid->setCurrent(1, 3);
-    QTRY_VERIFY(grid->isEditing());
-    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    auto* line = filled.openEditor(1, 3);
     QVERIFY(line);
     QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
     typeText(line, QStringLiteral("７"));

@@ -19,6 +19,8 @@
 #include "ui_frm傾斜Input.h"
 #include "ui_frm傾斜List.h"
 #include "StringSub01.h"
+#include "DatePicker.h"
+#include "DateSerial.h"
 #include "TypedText.h"
 
 #include <QCheckBox>
@@ -278,6 +280,7 @@ void PlannerRealPathQTest::chartListTypingAgreesWithTheSheet()
     ScriptedChildren script;
     int32_t surveyId = 0;
     int16_t sheets = 0;
+    double typedStart = 0;
     script
         .then([&](QDialog* child) {
             auto* list = as<frm傾斜List>(child);
@@ -341,6 +344,14 @@ void PlannerRealPathQTest::chartListTypingAgreesWithTheSheet()
             planner->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(planner));
 
+            // The period's start takes typed digits: a click into its year and the new year.
+            DatePicker* start = pui.date開始日時;
+            const double startBefore = PlannerSheets[1].開始日時;
+            const QDate startDay = DatePicker::fromSerial(startBefore);
+            QTest::mouseClick(start->lineEdit(), Qt::LeftButton, {}, characterPoint(start->lineEdit(), 1));
+            typeText(start, QStringLiteral("2007"));
+            typedStart = Runtime::DateSerial(2007, startDay.month(), startDay.day()) + (startBefore - std::floor(startBefore));
+
             // A menu command that changes the shown sheet writes the open editor into it first.
             sheets = PlannerSheets.UpperBound();
             const QString secondTitle = PlannerSheets[1].Charts[2].Title;
@@ -348,6 +359,7 @@ void PlannerRealPathQTest::chartListTypingAgreesWithTheSheet()
             pui.mnuEdit_CopySheet->trigger();
             QCOMPARE(PlannerSheets.UpperBound(), sheets + 1);
             QCOMPARE(PlannerSheets[1].Charts[1].Title, QStringLiteral("Typed"));
+            QCOMPARE(PlannerSheets[1].開始日時, typedStart);
             QCOMPARE(PlannerSheets[sheets + 1].Charts[1].Title, QStringLiteral("Typed"));
             QCOMPARE(PlannerSheets[sheets + 1].Charts[2].Title, PlannerSheets[1].Charts[2].Title);
             QCOMPARE(planner->CurrentSheetNo(), sheets + 1);
@@ -369,6 +381,7 @@ void PlannerRealPathQTest::chartListTypingAgreesWithTheSheet()
     QCOMPARE(stored.SheetList[1].Charts[1].OffsetY, 75.5);
     QCOMPARE(stored.SheetList[1].Charts[1].Title, QStringLiteral("Typed"));
     QCOMPARE(stored.SheetList[1].Charts[1].TitleSize, 12.0);
+    QCOMPARE(stored.SheetList[1].開始日時, typedStart);
     QCOMPARE(stored.SheetList[sheets + 1].Charts[1].Title, QStringLiteral("Typed"));
     QCOMPARE(stored.SheetList[sheets + 1].Charts[2].Title, QStringLiteral("New"));
 }
