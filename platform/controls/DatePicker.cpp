@@ -116,7 +116,9 @@ int DatePicker::partAt(int cursorPosition) const
 bool DatePicker::wholeDateSelected() const
 {
     const QLineEdit* edit = lineEdit();
-    return m_blank || (edit->hasSelectedText() && edit->selectedText().size() >= edit->text().trimmed().size());
+    // A blank counts as one whole until the first digit typed into it.
+    if (m_blank) return m_typedPart < 0;
+    return edit->hasSelectedText() && edit->selectedText().size() >= edit->text().trimmed().size();
 }
 
 bool DatePicker::applyTyped(bool final)
