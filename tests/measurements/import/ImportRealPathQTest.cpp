@@ -3,6 +3,7 @@
 // the entry windows confirming themselves, and the data file read back after the survey's OK.
 
 #include "ImportWorld.h"
+#include "ValueMarkers.h"
 
 #include "FileDialogs.h"
 #include "StringSub01.h"
@@ -98,6 +99,59 @@ private slots:
                 QCOMPARE(rows[k].測定値X, rows[k].指示値X1);
             }
         }
+    }
+
+    void readingsBeyondTheRangeOfADoubleAreImportedAsMissing() {
+        const int32_t id = SurveyWorld::storedHeads(StrainGaugeKind)[0].section(u':', 0, 0).toInt();
+        const int before = SurveyWorld::storedSurvey(StrainGaugeKind, id).MeasurementList.UpperBound();
+        QStringList fields = LoggerText("2031/01/05 12:00", 1).split(u',');
+        fields[1] = QStringLiteral("1e400");
+        fields[2] = QString(400, u'9');
+        fields[3] = QStringLiteral("1e-400");
+        fields[4] = QStringLiteral("１２．５");
+        const QString csv = WriteLoggerFile(files, "range.CSV", {fields.join(u',')});
+        SetFileDialogRunner([csv](QWidget*, const FileDialogRequest&) { return csv; });
+
+        ScriptedChildren script;
+        RecordingUi ui;
+        script
+            .then([](QDialog* child) {
+                auto* list = as<frm歪List>(child);
+                QVERIFY(list);
+                list->ui().grid観測地域->setRow(1);
+                list->ui().mnuInputData->trigger();
+                list->ui().cmdCancel->click();
+            })
+            .then([](QDialog* child) {
+                auto* window = as<frm歪Input>(child);
+                QVERIFY(window);
+                window->ui().mnuImport->trigger();
+                window->ui().cmdOK->click();
+            })
+            .then([](QDialog* child) {
+                auto* dialog = as<frmDataImport>(child);
+                QVERIFY(dialog);
+                dialog->ui().cmdSelFile->click();
+                dialog->ui().cmdOK->click();
+            })
+            .then([](QDialog* child) {
+                auto* entry = as<frm歪Experiment>(child);
+                QVERIFY(entry);
+                QTRY_COMPARE_WITH_TIMEOUT(entry->pbRetuen, 1, 5000);
+            });
+        main->ui().cmdMenu_2->click();
+        QCOMPARE(script.opened.size(), 4);
+        QCOMPARE(ui.beeps, 0);
+
+        const SurveyRecord stored = SurveyWorld::storedSurvey(StrainGaugeKind, id);
+        QCOMPARE(stored.MeasurementList.UpperBound(), before + 1);
+        const auto& rows = stored.MeasurementList[before + 1].Rows;
+        QVERIFY(rows.UpperBound() >= 5);
+        QVERIFY(IsMissing(rows[1].指示値X1));  // never the reading 0
+        QVERIFY(IsMissing(rows[2].指示値X1));
+        QCOMPARE(rows[3].指示値X1, 0.0);        // too small for a double: zero
+        QCOMPARE(rows[4].指示値X1, 12.5);
+        QCOMPARE(rows[5].指示値X1, 1 + 5 / 100.0);
     }
 };
 
