@@ -23,6 +23,32 @@ class ImportRealPathTest : public QObject {
     std::unique_ptr<frmMain> main;
     QTemporaryDir files;
 
+    // The sample strain survey's window from its list, its import command and the import dialog
+    // answered with the file the file dialog gives; the entry windows follow.
+    static ScriptedChildren& importThroughTheSurveyWindow(ScriptedChildren& script) {
+        return script
+            .then([](QDialog* child) {
+                auto* list = as<frm歪List>(child);
+                QVERIFY(list);
+                list->ui().grid観測地域->setRow(1);
+                list->ui().mnuInputData->trigger();
+                list->ui().cmdCancel->click();
+            })
+            .then([](QDialog* child) {
+                auto* window = as<frm歪Input>(child);
+                QVERIFY(window);
+                QVERIFY(window->ui().mnuImport->isEnabled());
+                window->ui().mnuImport->trigger();
+                window->ui().cmdOK->click();
+            })
+            .then([](QDialog* child) {
+                auto* dialog = as<frmDataImport>(child);
+                QVERIFY(dialog);
+                dialog->ui().cmdSelFile->click();
+                dialog->ui().cmdOK->click();
+            });
+    }
+
 private slots:
     void init() {
         world = std::make_unique<SurveyWorld>();
@@ -57,29 +83,7 @@ private slots:
             QVERIFY(entry);
             QTRY_COMPARE_WITH_TIMEOUT(entry->pbRetuen, 1, 5000);
         };
-        script
-            .then([](QDialog* child) {
-                auto* list = as<frm歪List>(child);
-                QVERIFY(list);
-                list->ui().grid観測地域->setRow(1);
-                list->ui().mnuInputData->trigger();
-                list->ui().cmdCancel->click();
-            })
-            .then([](QDialog* child) {
-                auto* window = as<frm歪Input>(child);
-                QVERIFY(window);
-                QVERIFY(window->ui().mnuImport->isEnabled());
-                window->ui().mnuImport->trigger();
-                window->ui().cmdOK->click();
-            })
-            .then([](QDialog* child) {
-                auto* dialog = as<frmDataImport>(child);
-                QVERIFY(dialog);
-                dialog->ui().cmdSelFile->click();
-                dialog->ui().cmdOK->click();
-            })
-            .then(confirmItself)
-            .then(confirmItself);
+        importThroughTheSurveyWindow(script).then(confirmItself).then(confirmItself);
         main->ui().cmdMenu_2->click();
         QCOMPARE(script.opened, (QStringList{"frm歪List", "frm歪Input", "frmDataImport", "frm歪Experiment",
                                              "frm歪Experiment"}));
@@ -114,31 +118,11 @@ private slots:
 
         ScriptedChildren script;
         RecordingUi ui;
-        script
-            .then([](QDialog* child) {
-                auto* list = as<frm歪List>(child);
-                QVERIFY(list);
-                list->ui().grid観測地域->setRow(1);
-                list->ui().mnuInputData->trigger();
-                list->ui().cmdCancel->click();
-            })
-            .then([](QDialog* child) {
-                auto* window = as<frm歪Input>(child);
-                QVERIFY(window);
-                window->ui().mnuImport->trigger();
-                window->ui().cmdOK->click();
-            })
-            .then([](QDialog* child) {
-                auto* dialog = as<frmDataImport>(child);
-                QVERIFY(dialog);
-                dialog->ui().cmdSelFile->click();
-                dialog->ui().cmdOK->click();
-            })
-            .then([](QDialog* child) {
-                auto* entry = as<frm歪Experiment>(child);
-                QVERIFY(entry);
-                QTRY_COMPARE_WITH_TIMEOUT(entry->pbRetuen, 1, 5000);
-            });
+        importThroughTheSurveyWindow(script).then([](QDialog* child) {
+            auto* entry = as<frm歪Experiment>(child);
+            QVERIFY(entry);
+            QTRY_COMPARE_WITH_TIMEOUT(entry->pbRetuen, 1, 5000);
+        });
         main->ui().cmdMenu_2->click();
         QCOMPARE(script.opened.size(), 4);
         QCOMPARE(ui.beeps, 0);
