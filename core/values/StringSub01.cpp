@@ -106,8 +106,9 @@ QString FormatFixedWidth(const FormatValue& value, const QString& pattern) {
     case FormatValue::Kind::Text:
         break;
     }
-    if (Runtime::IsNumberText(value.text))
-        return formatNumberFixed(Runtime::ReadLeadingNumber(value.text), pattern);
+    // A number text beyond the range of a double reads as no number (TextToValue), so it shows blank.
+    if (const Runtime::TypedNumber number = Runtime::ReadTypedNumber(value.text); number.wholeText)
+        return number.beyondRange ? blanks(width) : formatNumberFixed(number.value, pattern);
     if (const auto date = Runtime::ReadDateText(value.text))
         return *date == MissingValue ? blanks(width) : formatDate(*date, pattern);
     if (trimBlanks(value.text).isEmpty()) return blanks(width);

@@ -21,10 +21,11 @@ std::optional<double> readDate(const QString& text)
 
 std::optional<double> readNumber(const QString& text)
 {
-    if (!Runtime::IsNumberText(text))
+    // A number beyond the range of a double is no number.
+    const Runtime::TypedNumber number = Runtime::ReadTypedNumber(text);
+    if (!number.wholeText || number.beyondRange)
         return std::nullopt;
-    const double value = Runtime::ReadLeadingNumber(text);
-    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    return number.value;
 }
 
 double roundHalfEven(double value)

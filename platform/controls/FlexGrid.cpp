@@ -84,8 +84,12 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         const QString pattern = m_grid->colFormat(index.column());
-        if (!pattern.isEmpty() && Runtime::IsNumberText(option->text))
-            option->text = Runtime::FormatWithPattern(Runtime::ReadLeadingNumber(option->text), pattern).trimmed();
+        if (pattern.isEmpty())
+            return;
+        // A number beyond the range of a double is shown as typed, never as 0.
+        if (const Runtime::TypedNumber number = Runtime::ReadTypedNumber(option->text);
+            number.wholeText && !number.beyondRange)
+            option->text = Runtime::FormatWithPattern(number.value, pattern).trimmed();
     }
 
     bool eventFilter(QObject* object, QEvent* event) override

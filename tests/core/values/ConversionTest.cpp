@@ -37,8 +37,12 @@ TEST(TextToValueTest, ANumberBeyondTheRangeOfADoubleIsMissing) {
         {QString(400, u'9'), MissingValue},          {QStringLiteral("１ｅ４００"), MissingValue},
         {QStringLiteral("1e-400"), 0},               {QStringLiteral("1e308"), 1e308},
         {QStringLiteral("１２０"), 120},              {QStringLiteral("７５．５"), 75.5}};
-    for (const auto& [text, expected] : cases)
+    for (const auto& [text, expected] : cases) {
         EXPECT_EQ(bits(TextToValue(text)), bits(expected)) << text.left(20).toStdString();
+        // A cell shows what it reads as: a missing value as blanks.
+        if (IsMissing(expected)) EXPECT_EQ(FormatFixedWidth(text, QStringLiteral("###0.0")), QStringLiteral("      "));
+    }
+    EXPECT_EQ(FormatFixedWidth(QStringLiteral("１２．５"), QStringLiteral("###0.0")), QStringLiteral("  12.5"));
 }
 
 TEST(ValueToTextTest, RoundsToSevenDigitsWithALeadingBlank) {

@@ -156,6 +156,7 @@ private slots:
     {
         const QStringList heads = SurveyWorld::storedHeads(InclinometerKind);
         const int32_t id = heads[0].section(u':', 0, 0).toInt();
+        QStringList shownX1;
         ScriptedChildren script;
         RecordingUi ui;
         script
@@ -185,6 +186,7 @@ private slots:
                 QCOMPARE(entry->date試験日->date(), QDate(2030, 3, 5));
                 entry->mnuInputType[0]->trigger();
                 typeCells(entry, {"1e400", "3", "-10.5", "-1", QString(400, u'9'), "0.5", "-6.75", "-0.5"});
+                shownX1 = {entry->grid()->textMatrix(1, 2), entry->grid()->textMatrix(2, 2)};
                 entry->cmdOK->click();
                 QCOMPARE(entry->pbRetuen, 1);
             });
@@ -198,7 +200,10 @@ private slots:
             if (m.測定者 == QStringLiteral("範囲外")) added = &m;
         QVERIFY(added);
         QCOMPARE(std::floor(added->測定日時), Runtime::DateSerial(2030, 3, 5));
-        QVERIFY(IsMissing(added->Rows[1].指示値X1));  // not the reading 0
+        // The grid showed what the file holds: no reading, not the reading 0.
+        QCOMPARE(shownX1.size(), 2);
+        for (const QString& shown : shownX1) QVERIFY2(IsMissing(TextToValue(shown)), qPrintable(shown.left(20)));
+        QVERIFY(IsMissing(added->Rows[1].指示値X1));
         QCOMPARE(added->Rows[1].指示値Y1, 3.0);
         QVERIFY(IsMissing(added->Rows[2].指示値X1));
         QCOMPARE(added->Rows[2].指示値Y1, 0.5);
