@@ -21,11 +21,10 @@ std::optional<double> readDate(const QString& text)
 
 std::optional<double> readNumber(const QString& text)
 {
-    // A number beyond the range of a double is no number.
-    const Runtime::TypedNumber number = Runtime::ReadTypedNumber(text);
-    if (!number.wholeText || number.beyondRange)
+    if (!Runtime::IsNumberText(text))
         return std::nullopt;
-    return number.value;
+    const double value = Runtime::ReadLeadingNumber(text);
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 double roundHalfEven(double value)

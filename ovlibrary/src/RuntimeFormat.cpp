@@ -42,8 +42,8 @@ QString format(const QVariant& value, const QString& picture)
     case QMetaType::QString: {
         // A text is formatted as the number or date it holds, and otherwise shown as it is.
         const QString text = value.toString();
-        if (const Runtime::TypedNumber number = Runtime::ReadTypedNumber(text); number.wholeText && !number.beyondRange)
-            return format(number.value, picture);
+        if (Runtime::IsNumberText(text))
+            return format(Runtime::ReadLeadingNumber(text), picture);
         if (const std::optional<double> date = Runtime::ReadDateText(text))
             return format(*date, picture);
         return text;
