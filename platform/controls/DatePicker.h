@@ -28,7 +28,8 @@ public:
     static QDate fromSerial(double date);
 
 signals:
-    // A key went down in the picker; set *handled to keep the picker from acting on it.
+    // A key other than a typed digit or separator went down in the picker (what was typed is in
+    // the date by then); set *handled to keep the picker from acting on it.
     void keyDown(int key, Qt::KeyboardModifiers modifiers, bool* handled);
     void focusLost();
 
