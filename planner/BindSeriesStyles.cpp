@@ -4,6 +4,7 @@
 #include "FlexGrid.h"
 #include "GridCtrl02.h"
 #include "KeyedStatusBar.h"
+#include "LeadingNumber.h"
 #include "OpenSurveyState.h"
 #include "PatternFormatter.h"
 #include "SheetSelection.h"
@@ -64,7 +65,7 @@ int32_t StyleColorForGrid(int32_t color)
 int32_t ReadStyleNumber(const QString& text)
 {
     static const QRegularExpression whole(QStringLiteral("^\\s*\\+?(\\d{1,5})\\s*$"));
-    const QRegularExpressionMatch m = whole.match(text);
+    const QRegularExpressionMatch m = whole.match(Runtime::AsciiNumberText(text));
     if (!m.hasMatch())
         return -1;
     const int32_t n = m.captured(1).toInt();

@@ -7,6 +7,7 @@
 #include "CtrlSub02.h"
 #include "CtrlSub03.h"
 #include "FlexGrid.h"
+#include "LeadingNumber.h"
 #include "OpenSurveyState.h"
 #include "Permeate.h"
 #include "PlannerLayout.h"
@@ -20,7 +21,6 @@
 #include "ui_frmPlanGraph.h"
 
 #include <QCloseEvent>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 
@@ -40,11 +40,12 @@ constexpr ChartColumn ChartColumns[] = {
 };
 constexpr int TitleColumn = 2;
 
-// A typed number: a text that starts with one (blanks and a sign allowed before it).
+// A typed number a chart's position or size takes: a text that starts with a number within the
+// range of a double (full-width digits included).
 bool holdsNumber(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
-    return number.match(text).hasMatch();
+    const Runtime::TypedNumber n = Runtime::ReadTypedNumber(text);
+    return n.hasNumber && !n.beyondRange;
 }
 
 } // namespace
@@ -280,7 +281,12 @@ void frmPlanGraph::storeChartCell(int row, int col)
         chart.Title = text;
         return;
     }
-    if (!holdsNumber(text)) return;
+    if (!holdsNumber(text)) {
+        // A rejected text gives way to the chart's value, so preview, settings and output agree.
+        const std::vector<QStringList> rows = m_editor.ChartRows();
+        if (size_t(row) <= rows.size()) m_ui->gridGraphList->setTextMatrix(row, col, rows[size_t(row) - 1].value(col));
+        return;
+    }
     const double value = TextToValue(text);
     switch (col) {
     case 3: chart.OffsetX = value; break;
@@ -315,6 +321,7 @@ void frmPlanGraph::redrawLayout()
 
 void frmPlanGraph::writeBackEdits()
 {
+    m_ui->gridGraphList->commitEdit();
     if (m_titleEdited) writeTitle();
     if (m_paperEdited) writePaperType();
     if (m_startEdited) writeStartDate();
@@ -403,18 +410,21 @@ void frmPlanGraph::deleteSheet()
 
 void frmPlanGraph::newChart()
 {
+    m_ui->gridGraphList->commitEdit();
     m_editor.AddChart();
     ShowChartList(m_editor.ChartCount());
 }
 
 void frmPlanGraph::copyChart()
 {
+    m_ui->gridGraphList->commitEdit();
     m_editor.CopyChart(m_ui->gridGraphList->row());
     ShowChartList(m_editor.ChartCount());
 }
 
 void frmPlanGraph::deleteChart()
 {
+    m_ui->gridGraphList->commitEdit();
     if (MsgBox(QStringLiteral("グラフを削除しますか？。"), vbYesNo | vbQuestion, QStringLiteral("確認")) != vbYes) return;
     m_editor.DeleteChart(m_ui->gridGraphList->row());
     ShowChartList(1);
@@ -422,6 +432,7 @@ void frmPlanGraph::deleteChart()
 
 void frmPlanGraph::EditChartSettings()
 {
+    m_ui->gridGraphList->commitEdit();
     const int row = m_ui->gridGraphList->row();
     if (row < 1) return;
     m_editor.setCurrentChartNo(int16_t(row));

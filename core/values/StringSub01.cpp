@@ -60,7 +60,9 @@ double TextToValue(const QString& text) {
     if (t.isEmpty()) return MissingValue;
     if (t == NpText) return NpValue;
     if (t == QLatin1String("-")) return DashValue;
-    return Runtime::ReadLeadingNumber(t);
+    // A number beyond the range of a double is no number, as an empty cell is.
+    const Runtime::TypedNumber n = Runtime::ReadTypedNumber(t);
+    return n.beyondRange ? MissingValue : n.value;
 }
 
 QString ValueToText(double value) {
@@ -104,8 +106,9 @@ QString FormatFixedWidth(const FormatValue& value, const QString& pattern) {
     case FormatValue::Kind::Text:
         break;
     }
-    if (Runtime::IsNumberText(value.text))
-        return formatNumberFixed(Runtime::ReadLeadingNumber(value.text), pattern);
+    // A number text beyond the range of a double reads as no number (TextToValue), so it shows blank.
+    if (const Runtime::TypedNumber number = Runtime::ReadTypedNumber(value.text); number.wholeText)
+        return number.beyondRange ? blanks(width) : formatNumberFixed(number.value, pattern);
     if (const auto date = Runtime::ReadDateText(value.text))
         return *date == MissingValue ? blanks(width) : formatDate(*date, pattern);
     if (trimBlanks(value.text).isEmpty()) return blanks(width);

@@ -12,7 +12,9 @@
 
 // A cell text as a number: empty (or blank, full-width blanks included) gives MissingValue;
 // "NP" (any case, full or half width) NpValue; "-" or "－" DashValue; anything else its leading
-// number, 0 when it has none ("1 2.5" is 12.5, "12.5mm" 12.5, "abc" 0).
+// number, 0 when it has none ("1 2.5" is 12.5, "12.5mm" 12.5, "abc" 0); full-width digits and
+// signs read as their ASCII twins; a number beyond the range of a double ("1E400") gives
+// MissingValue, never 0 or infinity.
 double TextToValue(const QString& text);
 // A number as a cell text, rounded to 7 significant digits: markers give "", "NP" and "－";
 // other values the general number text after one blank (zero or positive) or "-" (negative).

@@ -3,10 +3,10 @@
 #include "frmCreateDepth.h"
 
 #include "NumberBox.h"
+#include "NumberSpinBox.h"
 #include "StringSub01.h"
 #include "ui_frmCreateDepth.h"
 
-#include <QDoubleValidator>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -25,7 +25,7 @@ Range rangeOf(const NumberBox* box)
 
 void limit(NumberBox* box, double low, double high)
 {
-    box->setValidator(new QDoubleValidator(low, high, 2, box));
+    box->setValidator(new NumberValidator(low, high, 2, box));
     frmCreateDepth::showValue(box, box->value());
 }
 

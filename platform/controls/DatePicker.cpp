@@ -1,11 +1,37 @@
 #include "DatePicker.h"
 
+#include "LeadingNumber.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
 constexpr qint64 JulianDayOfZero = 2415019; // 1899/12/30
+constexpr QDateTimeEdit::Section Parts[] = {QDateTimeEdit::YearSection, QDateTimeEdit::MonthSection,
+                                            QDateTimeEdit::DaySection};
+constexpr int YearPart = 0;
+constexpr int MonthPart = 1;
+constexpr int DayPart = 2;
+
+// A typed digit or separator as its ASCII form ("２" gives "2"); a null character for any other.
+QChar dateCharacter(QChar typed)
+{
+    const QChar c = Runtime::AsciiNumberText(QString(typed)).at(0);
+    return (c >= u'0' && c <= u'9') || QStringLiteral("/-. ").contains(c) ? c : QChar();
+}
+
+// The day in its month and year, moved back to the month's last day when the month is shorter.
+QDate clampedDate(int year, int month, int day)
+{
+    const int last = QDate(year, month, 1).daysInMonth();
+    return QDate(year, month, std::min(day, last));
+}
 }
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
@@ -13,6 +39,7 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
     setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     setCalendarPopup(true);
     setDate(QDate::currentDate());
+    lineEdit()->installEventFilter(this);
     // A date the user picks replaces a blank.
     connect(this, &QDateEdit::dateChanged, this, [this] {
         if (!m_settingByCode) m_blank = false;
@@ -74,8 +101,132 @@ void DatePicker::setValue(double serial)
     showDate(d);
 }
 
+void DatePicker::selectPart(int part)
+{
+    setSelectedSection(Parts[part]);
+}
+
+int DatePicker::partAt(int cursorPosition) const
+{
+    // "yyyy/MM/dd": a position on a separator belongs to the part before it.
+    if (cursorPosition <= 4) return YearPart;
+    return cursorPosition <= 7 ? MonthPart : DayPart;
+}
+
+bool DatePicker::wholeDateSelected() const
+{
+    const QLineEdit* edit = lineEdit();
+    // A blank counts as one whole until the first digit typed into it.
+    if (m_blank) return m_typedPart < 0;
+    return edit->hasSelectedText() && edit->selectedText().size() >= edit->text().trimmed().size();
+}
+
+bool DatePicker::applyTyped(bool final)
+{
+    if (m_typedPart < 0 || m_typed.isEmpty()) return false;
+    const QDate base = m_blank ? QDate::currentDate() : date();
+    int year = base.year(), month = base.month(), day = base.day();
+    bool full = false;
+    switch (m_typedPart) {
+    case YearPart: {
+        const int n = m_typed.toInt();
+        full = m_typed.size() >= 4;
+        if (!full && !final) return false;
+        // A short year is of the century 1930 .. 2029.
+        year = m_typed.size() <= 2 ? (n < 30 ? 2000 + n : 1900 + n) : n;
+        break;
+    }
+    case MonthPart: {
+        if (m_typed.toInt() > 12) m_typed = m_typed.right(1);
+        const int n = m_typed.toInt();
+        full = m_typed.size() >= 2 || n > 1;
+        if (n < 1) return false;
+        month = n;
+        break;
+    }
+    default: {
+        const int last = QDate(year, month, 1).daysInMonth();
+        if (m_typed.toInt() > last) m_typed = m_typed.right(1);
+        const int n = m_typed.toInt();
+        full = m_typed.size() >= 2 || n * 10 > last;
+        if (n < 1) return false;
+        day = n;
+        break;
+    }
+    }
+    const QDate typed = clampedDate(year, month, day);
+    if (typed.isValid() && typed >= minimumDate() && typed <= maximumDate()) setDate(typed);
+    return full;
+}
+
+void DatePicker::typeDigit(int digit)
+{
+    const QLineEdit* edit = lineEdit();
+    int part = partAt(edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition());
+    if (wholeDateSelected()) {
+        part = YearPart;
+        m_typedPart = -1;
+    }
+    if (part != m_typedPart) {
+        m_typedPart = part;
+        m_typed.clear();
+    }
+    m_typed += QChar(u'0' + digit);
+    const bool full = applyTyped(false);
+    m_movedOn = full && part < DayPart;
+    if (full) {
+        m_typed.clear();
+        m_typedPart = std::min(part + 1, int(DayPart));
+    }
+    selectPart(m_typedPart);
+}
+
+void DatePicker::typeSeparator()
+{
+    const QLineEdit* edit = lineEdit();
+    const int part =
+        m_typedPart >= 0 ? m_typedPart : partAt(edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition());
+    if (m_movedOn && m_typed.isEmpty()) {
+        // "2025/": the year moved on by itself; the separator only confirms it.
+        m_movedOn = false;
+        return;
+    }
+    applyTyped(true);
+    m_typed.clear();
+    m_typedPart = std::min(part + 1, int(DayPart));
+    m_movedOn = false;
+    selectPart(m_typedPart);
+}
+
+void DatePicker::finishTyping()
+{
+    applyTyped(true);
+    m_typed.clear();
+    m_typedPart = -1;
+    m_movedOn = false;
+}
+
+bool DatePicker::typeCharacter(QChar typed)
+{
+    const QChar c = dateCharacter(typed);
+    if (c.isNull())
+        return false;
+    if (c.isDigit())
+        typeDigit(c.unicode() - u'0');
+    else
+        typeSeparator();
+    return true;
+}
+
 void DatePicker::keyPressEvent(QKeyEvent* event)
 {
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && event->text().size() == 1 && typeCharacter(event->text().at(0))) {
+        event->accept();
+        return;
+    }
+    // Any other key ends the typing first, so that Enter and the rest see the typed date.
+    finishTyping();
     bool handled = false;
     emit keyDown(event->key(), event->modifiers(), &handled);
     if (handled) {
@@ -85,8 +236,49 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
     QDateEdit::keyPressEvent(event);
 }
 
+bool DatePicker::event(QEvent* event)
+{
+    // The spin box hands input method events to its text box: digits are taken here first.
+    if (event->type() == QEvent::InputMethod) {
+        const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+        const auto isDateCharacter = [](QChar c) { return !dateCharacter(c).isNull(); };
+        if (!committed.isEmpty() && std::all_of(committed.begin(), committed.end(), isDateCharacter)) {
+            for (QChar c : committed) typeCharacter(c);
+            event->accept();
+            return true;
+        }
+    }
+    return QDateEdit::event(event);
+}
+
+void DatePicker::focusInEvent(QFocusEvent* event)
+{
+    QDateEdit::focusInEvent(event);
+    m_typedPart = -1;
+    m_typed.clear();
+    m_movedOn = false;
+    // A click selects the part under it when the button comes up.
+    if (event->reason() != Qt::MouseFocusReason && !m_blank) selectPart(YearPart);
+}
+
+bool DatePicker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const bool handled = QDateEdit::eventFilter(watched, event);
+        // A drag keeps what it selected; a click selects its part.
+        if (!lineEdit()->hasSelectedText() && !m_blank) {
+            finishTyping();
+            selectPart(partAt(lineEdit()->cursorPosition()));
+        }
+        return handled;
+    }
+    return QDateEdit::eventFilter(watched, event);
+}
+
 void DatePicker::focusOutEvent(QFocusEvent* event)
 {
+    finishTyping();
     QDateEdit::focusOutEvent(event);
     emit focusLost();
 }

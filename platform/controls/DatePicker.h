@@ -1,5 +1,8 @@
 #pragma once
-// A date box whose value is a Date: days counted from 1899/12/30, shown "yyyy/MM/dd".
+// A date box whose value is a Date: days counted from 1899/12/30, shown "yyyy/MM/dd". It takes
+// typed digits as desktop date pickers do: on focus one part is selected (the part under a click,
+// else the year); digits (full width too) replace that part and move on to the next when it is
+// full; a separator moves on as well; digits typed over the whole date start at the year.
 
 #include <QDateEdit>
 
@@ -18,21 +21,41 @@ public:
     // setValue(marker) shows a blank, and value() answers the marker until the user picks a date.
     void setBlankValue(double marker);
 
+    // The text box inside the picker, where a click lands.
+    using QDateEdit::lineEdit;
+
     static double toSerial(const QDate& date);
     static QDate fromSerial(double date);
 
 signals:
-    // A key went down in the picker; set *handled to keep the picker from acting on it.
+    // A key other than a typed digit or separator went down in the picker (what was typed is in
+    // the date by then); set *handled to keep the picker from acting on it.
     void keyDown(int key, Qt::KeyboardModifiers modifiers, bool* handled);
     void focusLost();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    // Digits an input method commits (full width included) are typed one by one.
+    bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showDate(const QDate& date);
     bool isBlankMarker(double date) const;
+
+    // Typing: part 0 is the year, 1 the month, 2 the day.
+    void selectPart(int part);
+    int partAt(int cursorPosition) const;
+    bool wholeDateSelected() const;
+    void typeDigit(int digit);
+    void typeSeparator();
+    // Types one character when it is a digit or a separator; answers whether it was.
+    bool typeCharacter(QChar c);
+    // Puts the digits typed into the part into the date; answers whether the part is full.
+    bool applyTyped(bool final);
+    void finishTyping();
 
     bool m_keepsTimeOfDay = false;
     double m_timeOfDay = 0;
@@ -40,4 +63,7 @@ private:
     double m_blankValue = 0;
     bool m_blank = false;
     bool m_settingByCode = false;
+    int m_typedPart = -1;   // the part the digits in m_typed belong to
+    QString m_typed;        // digits typed into that part so far
+    bool m_movedOn = false; // the last digit filled its part and moved on
 };

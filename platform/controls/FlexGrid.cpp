@@ -23,19 +23,19 @@ enum CellRole {
     BackColorRole,
 };
 
-// Sorts numbers as numbers and everything else as text.
+// Sorts numbers (as typed, full width included) as numbers and everything else as text.
 class FlexItem : public QTableWidgetItem {
 public:
     FlexItem() = default;
     QTableWidgetItem* clone() const override { return new FlexItem(*this); }
     bool operator<(const QTableWidgetItem& other) const override
     {
-        bool okA = false;
-        bool okB = false;
-        const double a = text().trimmed().toDouble(&okA);
-        const double b = other.text().trimmed().toDouble(&okB);
+        const Runtime::TypedNumber a = Runtime::ReadTypedNumber(text());
+        const Runtime::TypedNumber b = Runtime::ReadTypedNumber(other.text());
+        const bool okA = a.wholeText && !a.beyondRange;
+        const bool okB = b.wholeText && !b.beyondRange;
         if (okA && okB)
-            return a < b;
+            return a.value < b.value;
         if (okA != okB)
             return okA; // numbers before texts
         return text() < other.text();
@@ -84,8 +84,12 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         const QString pattern = m_grid->colFormat(index.column());
-        if (!pattern.isEmpty() && Runtime::IsNumberText(option->text))
-            option->text = Runtime::FormatWithPattern(Runtime::ReadLeadingNumber(option->text), pattern).trimmed();
+        if (pattern.isEmpty())
+            return;
+        // A number beyond the range of a double is shown as typed, never as 0.
+        if (const Runtime::TypedNumber number = Runtime::ReadTypedNumber(option->text);
+            number.wholeText && !number.beyondRange)
+            option->text = Runtime::FormatWithPattern(number.value, pattern).trimmed();
     }
 
     bool eventFilter(QObject* object, QEvent* event) override
@@ -519,6 +523,17 @@ void FlexGrid::cancelEdit()
     if (QWidget* editor = QApplication::focusWidget(); editor && isAncestorOf(editor) && editor != this &&
                                                        editor->parentWidget() == viewport())
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void FlexGrid::commitEdit()
+{
+    if (!isEditing())
+        return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)

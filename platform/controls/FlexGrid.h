@@ -92,6 +92,9 @@ public:
     void editCell();
     bool isEditing() const;
     void cancelEdit();
+    // Writes the open cell editor's text into its cell (afterEdit follows) and closes it; nothing
+    // happens when no editor is open.
+    void commitEdit();
 
     // Range selection (select mode) and the texts of the selected range:
     // columns joined by tabs, rows by line breaks.

@@ -2,7 +2,9 @@
 
 #include "DecimalDigits.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace Runtime {
@@ -13,13 +15,22 @@ bool isSkipped(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
 }
 
+// A full-width form (U+FF01..U+FF5E, the ideographic blank U+3000) as its ASCII twin; others stay.
+QChar asciiTwin(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= 0xFF01 && u <= 0xFF5E) return QChar(char16_t(u - 0xFF01 + 0x21));
+    if (u == 0x3000) return QLatin1Char(' ');
+    return c;
+}
+
 struct Scan {
     std::string number;  // the number read, in plain ASCII form
     int digitCount = 0;
     qsizetype end = 0;   // index after the last character that belonged to the number
 };
 
-Scan scanNumber(const QString& text) {
+Scan scanNumber(const QString& typed) {
+    const QString text = AsciiNumberText(typed);  // character for character: positions stay
     Scan s;
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -73,11 +84,49 @@ Scan scanNumber(const QString& text) {
     return s;
 }
 
+// The decimal exponent of the first significant digit of a plain number text ("-0.012e5" gives
+// 4: 0.12 x 10^4); the exponent is clamped, so any length of digits is safe.
+long long magnitudeOf(const std::string& number) {
+    const size_t e = number.find('e');
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        bool negative = false;
+        for (size_t i = e + 1; i < number.size(); ++i) {
+            if (number[i] == '-') negative = true;
+            else exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000000LL);
+        }
+        if (negative) exponent = -exponent;
+    }
+    long long beforePoint = 0, firstSignificant = -1, index = 0;
+    bool point = false;
+    for (size_t i = 0; i < std::min(e, number.size()); ++i) {
+        const char c = number[i];
+        if (c == '.') { point = true; continue; }
+        if (c < '0' || c > '9') continue;
+        if (!point) ++beforePoint;
+        if (c != '0' && firstSignificant < 0) firstSignificant = index;
+        ++index;
+    }
+    if (firstSignificant < 0) return std::numeric_limits<long long>::min();  // zero
+    return beforePoint - firstSignificant + exponent;
+}
+
 }  // namespace
 
-double ReadLeadingNumber(const QString& text) {
+QString AsciiNumberText(const QString& text) {
+    QString out = text;
+    for (QChar& c : out) c = asciiTwin(c);
+    return out;
+}
+
+TypedNumber ReadTypedNumber(const QString& text) {
+    TypedNumber result;
     const Scan s = scanNumber(text);
-    if (s.digitCount == 0) return 0.0;
+    if (s.digitCount == 0) return result;
+    result.hasNumber = true;
+    result.wholeText = true;
+    for (qsizetype i = s.end; i < text.size(); ++i)
+        if (!isSkipped(asciiTwin(text[i]))) result.wholeText = false;
     // from_chars wants a digit on both sides of the point: ".5" -> "0.5", "5." -> "5"
     std::string number;
     const std::string& raw = s.number;
@@ -91,16 +140,17 @@ double ReadLeadingNumber(const QString& text) {
         number += c;
     }
     double value = 0;
-    if (!ParseDecimal(number, &value) || !std::isfinite(value)) return 0.0;
-    return value == 0 ? 0.0 : value;  // no negative zero
+    if (!ParseDecimal(number, &value) || !std::isfinite(value)) {
+        // Out of range: too large is no number; too small is zero.
+        result.beyondRange = magnitudeOf(number) > 0;
+        return result;
+    }
+    result.value = value == 0 ? 0.0 : value;  // no negative zero
+    return result;
 }
 
-bool IsNumberText(const QString& text) {
-    const Scan s = scanNumber(text);
-    if (s.digitCount == 0) return false;
-    for (qsizetype i = s.end; i < text.size(); ++i)
-        if (!isSkipped(text[i])) return false;
-    return true;
-}
+double ReadLeadingNumber(const QString& text) { return ReadTypedNumber(text).value; }
+
+bool IsNumberText(const QString& text) { return ReadTypedNumber(text).wholeText; }
 
 }  // namespace Runtime

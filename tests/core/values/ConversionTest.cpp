@@ -31,6 +31,20 @@ TEST(TextToValueTest, ReadsMarkersAndLeadingNumbers) {
         EXPECT_EQ(bits(TextToValue(u(text))), bits(expected)) << u(text).toStdString();
 }
 
+TEST(TextToValueTest, ANumberBeyondTheRangeOfADoubleIsMissing) {
+    const std::pair<QString, double> cases[] = {
+        {QStringLiteral("1e400"), MissingValue},     {QStringLiteral("-1E400"), MissingValue},
+        {QString(400, u'9'), MissingValue},          {QStringLiteral("１ｅ４００"), MissingValue},
+        {QStringLiteral("1e-400"), 0},               {QStringLiteral("1e308"), 1e308},
+        {QStringLiteral("１２０"), 120},              {QStringLiteral("７５．５"), 75.5}};
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(bits(TextToValue(text)), bits(expected)) << text.left(20).toStdString();
+        // A cell shows what it reads as: a missing value as blanks.
+        if (IsMissing(expected)) EXPECT_EQ(FormatFixedWidth(text, QStringLiteral("###0.0")), QStringLiteral("      "));
+    }
+    EXPECT_EQ(FormatFixedWidth(QStringLiteral("１２．５"), QStringLiteral("###0.0")), QStringLiteral("  12.5"));
+}
+
 TEST(ValueToTextTest, RoundsToSevenDigitsWithALeadingBlank) {
     const std::pair<double, const char16_t*> cases[] = {
         {1.23456789, u" 1.234568"}, {0, u" 0"},          {12.5, u" 12.5"},     {-12.5, u"-12.5"},

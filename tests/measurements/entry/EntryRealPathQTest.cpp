@@ -11,6 +11,9 @@
 #include "NumberBox.h"
 #include "Recalculation.h"
 #include "StringSub01.h"
+#include "DateSerial.h"
+#include "DatePicker.h"
+#include "ValueMarkers.h"
 #include "frmCreateDepth.h"
 #include "frmMain.h"
 #include "frm傾斜Experiment.h"
@@ -26,6 +29,7 @@
 #include "ui_frm歪List.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,6 +129,63 @@ private slots:
         for (int k = 0; k < 10; ++k) compareValue(fields1[k], shownRow1[k]);
         compareValue(r2.測定値X, shownRow2[4]);
         compareValue(r2.変動量Y, shownRow2[9]);
+    }
+
+    void aTypedDateAndReadingsBeyondTheRangeOfADoubleAreStored()
+    {
+        const QStringList heads = SurveyWorld::storedHeads(InclinometerKind);
+        const int32_t id = heads[0].section(u':', 0, 0).toInt();
+        QStringList shownX1;
+        ScriptedChildren script;
+        RecordingUi ui;
+        script
+            .then([](QDialog* child) {
+                auto* list = as<frm傾斜List>(child);
+                QVERIFY(list);
+                list->ui().grid観測地域->setRow(1);
+                list->ui().cmdOK->click();
+            })
+            .then([](QDialog* child) {
+                auto* window = as<frm傾斜Input>(child);
+                QVERIFY(window);
+                window->ui().cmdNewExperiment->click();
+                window->ui().cmdOK->click();
+            })
+            .then([&](QDialog* child) {
+                auto* entry = as<frm傾斜Experiment>(child);
+                QVERIFY(entry);
+                showEntry(entry);
+                entry->txt測定者->setText(QStringLiteral("範囲外"));
+                // The measurement date: a click into it, the whole date selected and typed over.
+                QTest::mouseClick(entry->date試験日->lineEdit(), Qt::LeftButton);
+                QVERIFY(entry->date試験日->hasFocus());
+                QTest::keyClick(entry->date試験日, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(entry->date試験日, QStringLiteral("2030/03/05"));
+                entry->grid()->setFocus();
+                QCOMPARE(entry->date試験日->date(), QDate(2030, 3, 5));
+                entry->mnuInputType[0]->trigger();
+                typeCells(entry, {"1e400", "3", "-10.5", "-1", QString(400, u'9'), "0.5", "-6.75", "-0.5"});
+                shownX1 = {entry->grid()->textMatrix(1, 2), entry->grid()->textMatrix(2, 2)};
+                entry->cmdOK->click();
+                QCOMPARE(entry->pbRetuen, 1);
+            });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened.size(), 3);
+        QCOMPARE(ui.boxes.size(), 0);
+
+        const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, id);
+        const MeasurementRecord* added = nullptr;
+        for (const MeasurementRecord& m : stored.MeasurementList.Entries())
+            if (m.測定者 == QStringLiteral("範囲外")) added = &m;
+        QVERIFY(added);
+        QCOMPARE(std::floor(added->測定日時), Runtime::DateSerial(2030, 3, 5));
+        // The grid showed what the file holds: no reading, not the reading 0.
+        QCOMPARE(shownX1.size(), 2);
+        for (const QString& shown : shownX1) QVERIFY2(IsMissing(TextToValue(shown)), qPrintable(shown.left(20)));
+        QVERIFY(IsMissing(added->Rows[1].指示値X1));
+        QCOMPARE(added->Rows[1].指示値Y1, 3.0);
+        QVERIFY(IsMissing(added->Rows[2].指示値X1));
+        QCOMPARE(added->Rows[2].指示値Y1, 0.5);
     }
 
     void aNewStrainSurveyGetsItsDepthsAndReadings()

@@ -15,6 +15,7 @@
 #include "RecordingUi.h"
 #include "Twips.h"
 #include "frmCreateDepth.h"
+#include "TypedText.h"
 #include "frm傾斜Experiment.h"
 #include "frm歪Experiment.h"
 
@@ -80,6 +81,7 @@ private slots:
     void autoOkWaitsForAnOpenChild();
     void depthDialogPlacePresetAndGeneration_data();
     void depthDialogPlacePresetAndGeneration();
+    void depthDialogTakesFullWidthNumbers();
     void chartExchangeTakesRowsBackOnlyAfterOk_data();
     void chartExchangeTakesRowsBackOnlyAfterOk();
     void screenshots();
@@ -470,6 +472,34 @@ void EntryWindowQTest::autoOkWaitsForAnOpenChild()
     QVERIFY(!okWhileChildOpen);
     QCOMPARE(w->pbRetuen, 1);
     QVERIFY(!w->isVisible());
+}
+
+void EntryWindowQTest::depthDialogTakesFullWidthNumbers()
+{
+    CurrentSurvey.Detail.削孔深度 = 0;
+    SurveyWindowStandIn survey(InclinometerKind);
+    RecordingUi ui;
+    auto w = LoadTiltEntryWindow(&survey);
+    showAndActivate(w.get());
+    ScriptedChildren script([&](QDialog* child) {
+        auto* d = static_cast<frmCreateDepth*>(child);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        const std::pair<NumberBox*, QString> typed[] = {{d->txt削孔深度, QStringLiteral("２")},
+                                                        {d->txt測定開始深度, QStringLiteral("０．５")},
+                                                        {d->txt測定間隔, QStringLiteral("０．５")}};
+        for (const auto& [box, text] : typed) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            typeText(box, text);
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        d->grab().save(QStringLiteral("/tmp/create-depth-typed.png"));
+        d->findChild<QPushButton*>("cmdOK")->click();
+    });
+    w->cmd深度作成->click();
+    QCOMPARE(column(w->grid(), 1).mid(0, 4), (QStringList{"0.50", "1.00", "1.50", "2.00"}));
+    QCOMPARE(ui.texts(), QStringList{});
 }
 
 void EntryWindowQTest::depthDialogPlacePresetAndGeneration_data()

@@ -3,6 +3,7 @@
 // the entry windows confirming themselves, and the data file read back after the survey's OK.
 
 #include "ImportWorld.h"
+#include "ValueMarkers.h"
 
 #include "DateSerial.h"
 #include "FileDialogs.h"
@@ -176,6 +177,40 @@ private slots:
             QCOMPARE(found->Rows[1].指示値X1, e.base + 0.01);
             QCOMPARE(found->Rows[1].測定値X, e.base + 0.01);
         }
+    }
+
+    void readingsBeyondTheRangeOfADoubleAreImportedAsMissing() {
+        const int32_t id = strainSurveyId();
+        QVERIFY(id != 0);
+        const int before = SurveyWorld::storedSurvey(StrainGaugeKind, id).MeasurementList.UpperBound();
+        QStringList fields = LoggerText("2031/01/05 12:00", 1).split(u',');
+        fields[1] = QStringLiteral("1e400");
+        fields[2] = QString(400, u'9');
+        fields[3] = QStringLiteral("1e-400");
+        fields[4] = QStringLiteral("１２．５");
+        const QString csv = WriteLoggerFile(files, "range.CSV", {fields.join(u',')});
+
+        ScriptedChildren script;
+        RecordingUi ui;
+        importThroughTheSurveyWindow(
+            script, csv,
+            [](frmDataImport* dialog) {
+                dialog->ui().cmdSelFile->click();
+                dialog->ui().cmdOK->click();
+            },
+            1);
+        QCOMPARE(script.opened.size(), 4);
+        QCOMPARE(ui.beeps, 0);
+
+        const SurveyRecord stored = SurveyWorld::storedSurvey(StrainGaugeKind, id);
+        QCOMPARE(stored.MeasurementList.UpperBound(), before + 1);
+        const auto& rows = stored.MeasurementList[before + 1].Rows;
+        QVERIFY(rows.UpperBound() >= 5);
+        QVERIFY(IsMissing(rows[1].指示値X1));  // never the reading 0
+        QVERIFY(IsMissing(rows[2].指示値X1));
+        QCOMPARE(rows[3].指示値X1, 0.0);        // too small for a double: zero
+        QCOMPARE(rows[4].指示値X1, 12.5);
+        QCOMPARE(rows[5].指示値X1, 1 + 5 / 100.0);
     }
 };
 

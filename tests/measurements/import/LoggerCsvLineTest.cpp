@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -68,13 +69,17 @@ TEST(LoggerCsvLine, OnlyLinesOfThirtyOneFieldsWithADateAreRead) {
 
 TEST(LoggerCsvLine, ReadingsAreReadAsCellTexts) {
     QStringList fields{"2024/05/01 12:00"};
-    const char* readings[] = {"12.5", "", "NP", "-", "abc", " -3.25 ", "7mm", "1 2.5", "\"4\""};
-    for (int k = 0; k < LoggerGaugeCount; ++k) fields << (k < 9 ? readings[k] : "0");
+    const QString readings[] = {"12.5", "", "NP", "-", "abc", " -3.25 ", "7mm", "1 2.5", "\"4\"",
+                                "1e400", QString(400, u'9'), QStringLiteral("１２．５"), "1e-400"};
+    constexpr int count = int(std::size(readings));
+    for (int k = 0; k < LoggerGaugeCount; ++k) fields << (k < count ? readings[k] : "0");
     fields << "x" << "y" << "z";
     const auto read = ReadLoggerLine(fields.join(u','));
     ASSERT_TRUE(read);
-    const double expected[] = {12.5, MissingValue, NpValue, DashValue, 0, -3.25, 7, 12.5, 0};
-    for (int k = 0; k < 9; ++k) {
+    // A number beyond the range of a double is no reading, never the reading 0.
+    const double expected[] = {12.5, MissingValue, NpValue, DashValue, 0, -3.25, 7, 12.5, 0,
+                               MissingValue, MissingValue, 12.5, 0};
+    for (int k = 0; k < count; ++k) {
         SCOPED_TRACE(k);
         EXPECT_TRUE(SameBits(read->readings[k], expected[k])) << read->readings[k];
     }

@@ -10,6 +10,7 @@
 #include "Recalculation.h"
 #include "RegSub.h"
 #include "RegSub01.h"
+#include "TypedText.h"
 #include "frmMain.h"
 #include "frmSetting.h"
 #include "ui_frmMain.h"
@@ -111,6 +112,21 @@ private slots:
         QCOMPARE(storedSetting("小数桁数_入力"), QStringLiteral("1"));
         QCOMPARE(storedSetting("小数桁数_計算"), QStringLiteral("3"));
         QCOMPARE(changeOfSecondMeasurement(), 0.002);
+    }
+
+    void fullWidthDigitsAreTyped() {
+        DigitSettingsGuard settings(false, 3, 2);
+        runSettings([](frmSetting* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            for (QSpinBox* box : {dialog->ui().txt小数桁数_入力, dialog->ui().txt小数桁数_計算}) {
+                QTest::mouseClick(box, Qt::LeftButton);
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                typeText(box, box == dialog->ui().txt小数桁数_入力 ? QStringLiteral("１") : QStringLiteral("４"));
+            }
+            dialog->ui().cmdOK->click();
+        });
+        QCOMPARE(storedSetting("小数桁数_入力"), QStringLiteral("1"));
+        QCOMPARE(storedSetting("小数桁数_計算"), QStringLiteral("4"));
     }
 
     void okWithoutChangesWritesTheSameValues() {

@@ -10,6 +10,7 @@
 #include "DatePicker.h"
 #include "NumberBox.h"
 #include "SurveyProcedures.h"
+#include "TypedText.h"
 #include "ValueMarkers.h"
 #include "frm傾斜Detail.h"
 #include "frm傾斜Input.h"
@@ -138,6 +139,30 @@ private slots:
         window->findChild<QPushButton*>(QStringLiteral("cmdDetail"))->click();
         QCOMPARE(CurrentSurvey.Detail.測定開始日, today);
         QCOMPARE(CurrentSurvey.Detail.測定終了日, today);
+    }
+
+    void thePeriodTakesTypedDates() {
+        ScriptedChildren script;
+        script.then([&](QDialog* child) {
+            auto* dialog = as<frm傾斜Detail>(child);
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            DatePicker* start = dialog->ui().date測定開始日;
+            DatePicker* end = dialog->ui().date測定終了日;
+            start->setValue(Runtime::DateSerial(2008, 4, 1));
+            end->setValue(Runtime::DateSerial(2008, 6, 30));
+            // A click into the start's year, then digits; Tab on, the whole end date typed over.
+            QTest::mouseClick(start->lineEdit(), Qt::LeftButton, {}, characterPoint(start->lineEdit(), 1));
+            typeText(start, QStringLiteral("2024"));
+            QTest::mouseClick(end->lineEdit(), Qt::LeftButton);
+            QTest::keyClick(end, Qt::Key_A, Qt::ControlModifier);
+            typeText(end, QStringLiteral("２０２５／３／５"));
+            dialog->grab().save(QStringLiteral("/tmp/header-period-typed.png"));
+            dialog->ui().cmdOK->click();
+        });
+        window->findChild<QPushButton*>(QStringLiteral("cmdDetail"))->click();
+        QCOMPARE(CurrentSurvey.Detail.測定開始日, Runtime::DateSerial(2024, 4, 1));
+        QCOMPARE(CurrentSurvey.Detail.測定終了日, Runtime::DateSerial(2025, 3, 5));
     }
 
     // The station choice with a rainfall file that cannot be opened, one without stations and a

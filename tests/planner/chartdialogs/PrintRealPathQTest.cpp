@@ -30,6 +30,7 @@
 #include "ui_frm傾斜Input.h"
 #include "ui_frm傾斜List.h"
 #include "ui_frm傾斜Print.h"
+#include "TypedText.h"
 #include "ui_frm歪Input.h"
 #include "ui_frm歪List.h"
 #include "ui_frm歪Print.h"
@@ -212,6 +213,54 @@ private slots:
         QCOMPARE(stored.Detail.測定表_LineN, 70.0);
         QCOMPARE(stored.Detail.測定表_FontSize, 3.0);
         QCOMPARE(stored.Detail.測定表_方向図描画Fiag, direction);
+    }
+
+    void fullWidthNumbersInTheTableDialogAreRead()
+    {
+        ScriptedChildren script;
+        RecordingUi ui;
+        int32_t id = 0;
+        script
+            .then([](QDialog* child) {
+                auto* list = as<frm傾斜List>(child);
+                QVERIFY(list);
+                list->ui().grid観測地域->setRow(1);
+                list->ui().cmdOK->click();
+            })
+            .then([&](QDialog* child) {
+                auto* window = as<frm傾斜Input>(child);
+                QVERIFY(window);
+                id = CurrentSurveyId;
+                window->ui().cmdPrint->click();
+                window->ui().cmdCancel->click();
+            })
+            .then([&](QDialog* child) {
+                auto* dialog = as<frm傾斜Print>(child);
+                QVERIFY(dialog);
+                auto& ui = dialog->ui();
+                dialog->show();
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                const std::pair<QAbstractSpinBox*, QString> typed[] = {{ui.txtRows, QStringLiteral("４０")},
+                                                                        {ui.txtFontSize, QStringLiteral("４．５")}};
+                for (const auto& [box, text] : typed) {
+                    QTest::mouseClick(box, Qt::LeftButton);
+                    QVERIFY(box->hasFocus());
+                    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                    typeText(box, text);
+                    QTest::keyClick(box, Qt::Key_Tab);
+                }
+                QCOMPARE(ui.txtRows->value(), 40);
+                QCOMPARE(ui.txtFontSize->value(), 4.5);
+                shoot(dialog, QStringLiteral("frm傾斜Print-typed"));
+                ui.cmdSave->click();
+                ui.cmdCancel->click();
+            });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened.size(), 3);
+        QCOMPARE(ui.texts(), QStringList());
+        const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, id);
+        QCOMPARE(stored.Detail.測定表_LineN, 40.0);
+        QCOMPARE(stored.Detail.測定表_FontSize, 4.5);
     }
 
     void strainTablesGoToPdfOnA4Portrait()

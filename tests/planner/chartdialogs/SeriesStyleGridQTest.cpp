@@ -5,6 +5,7 @@
 #include "BindChartSettings.h"
 #include "BindSeriesStyles.h"
 #include "ChartDialogWorld.h"
+#include "TypedText.h"
 #include "ColorCombo.h"
 #include "ControlTag.h"
 #include "CtrlSub01.h"
@@ -41,6 +42,15 @@ struct FilledGrid {
     {
         window.show();
         return QTest::qWaitForWindowActive(&window);
+    }
+    // The grid's own editor, opened as the cursor keeper opens it on (row, col); null if none.
+    QLineEdit* openEditor(int row, int col)
+    {
+        FlexGrid* grid = window.ui().gridDataLine;
+        grid->setFocus();
+        grid->setCurrent(row, col);
+        if (!QTest::qWaitFor([grid] { return grid->isEditing(); })) return nullptr;
+        return qobject_cast<QLineEdit*>(QApplication::focusWidget());
     }
     std::unique_ptr<frmGraphSetting> source;
     bool perDepth;
@@ -82,6 +92,7 @@ private slots:
     void lineTypeEditorKeys();
     void markEditorWritesTheChosenOrTypedMark();
     void ownEditorRefusesWhatIsNoWholeNumber();
+    void ownEditorTakesAFullWidthNumber();
     void colourButtonPicksAtTheCellsLowerRightCorner();
     void styleButtonOfTheSettingsDialogWritesOnOkOnly();
 };
@@ -231,6 +242,7 @@ void SeriesStyleGridQTest::readBackKeepsNumbersThatAreNoWholeNumber_data()
     QTest::newRow("fraction") << QStringLiteral("2.5") << 3;
     QTest::newRow("letters") << QStringLiteral("abc") << 3;
     QTest::newRow("empty") << QString() << 3;
+    QTest::newRow("full width") << QStringLiteral("１２") << 12;
 }
 
 void SeriesStyleGridQTest::readBackKeepsNumbersThatAreNoWholeNumber()
@@ -338,10 +350,7 @@ void SeriesStyleGridQTest::ownEditorRefusesWhatIsNoWholeNumber()
     frmDataLine& window = filled.window;
     QVERIFY(filled.showActive());
     FlexGrid* grid = window.ui().gridDataLine;
-    grid->setFocus();
-    grid->setCurrent(1, 3);
-    QTRY_VERIFY(grid->isEditing());
-    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    auto* line = filled.openEditor(1, 3);
     QVERIFY(line);
     line->setText(QStringLiteral("9x"));
     QTest::keyClick(line, Qt::Key_Return);
@@ -353,6 +362,22 @@ void SeriesStyleGridQTest::ownEditorRefusesWhatIsNoWholeNumber()
     line->setText(QStringLiteral("7"));
     QTest::keyClick(line, Qt::Key_Return);
     QCOMPARE(grid->textMatrix(1, 3), QStringLiteral("7"));
+}
+
+void SeriesStyleGridQTest::ownEditorTakesAFullWidthNumber()
+{
+    ChartDialogWorld world(1, 1, 1);
+    world.sheet().MeasurementLines.Resize(1);
+    world.sheet().MeasurementLines[1].Line.LineWidth = 4;
+    FilledGrid filled(world, false);
+    QVERIFY(filled.showActive());
+    auto* line = filled.openEditor(1, 3);
+    QVERIFY(line);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    typeText(line, QStringLiteral("７"));
+    QTest::keyClick(line, Qt::Key_Return);
+    filled.readBack();
+    QCOMPARE(int(world.sheet().MeasurementLines[1].Line.LineWidth), 7);
 }
 
 void SeriesStyleGridQTest::colourButtonPicksAtTheCellsLowerRightCorner()

@@ -18,6 +18,10 @@
 #include "ui_frmPlanGraph.h"
 #include "ui_frm傾斜Input.h"
 #include "ui_frm傾斜List.h"
+#include "StringSub01.h"
+#include "DatePicker.h"
+#include "DateSerial.h"
+#include "TypedText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,6 +120,7 @@ private slots:
     }
 
     void anA3SheetOfSixChartsGoesToPdfAndIntoTheFile();
+    void chartListTypingAgreesWithTheSheet();
 };
 
 void PlannerRealPathQTest::anA3SheetOfSixChartsGoesToPdfAndIntoTheFile()
@@ -247,6 +252,138 @@ void PlannerRealPathQTest::anA3SheetOfSixChartsGoesToPdfAndIntoTheFile()
         QCOMPARE(sheet.Charts[i].SizeY, p.h);
         QVERIFY(sheet.Charts[i].FrameFlag != 0);
     }
+}
+
+namespace {
+
+// Clicks a chart-list cell; the list opens its editor there, and the text typed ends with Enter
+// unless the editor is to stay open.
+QLineEdit* typeIntoChartCell(FlexGrid* grid, int row, int col, const QString& text, bool enter = true)
+{
+    const QPoint centre = grid->visualRect(grid->model()->index(row - 1, col)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    if (!QTest::qWaitFor([grid] { return grid->isEditing(); })) return nullptr;
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor) return nullptr;
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) QTest::keyClick(editor, Qt::Key_Delete);
+    typeText(editor, text);
+    if (enter) QTest::keyClick(editor, Qt::Key_Return);
+    return editor;
+}
+
+} // namespace
+
+void PlannerRealPathQTest::chartListTypingAgreesWithTheSheet()
+{
+    RecordingUi ui;
+    ScriptedChildren script;
+    int32_t surveyId = 0;
+    int16_t sheets = 0;
+    double typedStart = 0;
+    script
+        .then([&](QDialog* child) {
+            auto* list = as<frm傾斜List>(child);
+            QVERIFY(list);
+            list->ui().grid観測地域->setRow(1);
+            list->ui().mnuInputData->trigger();
+            list->ui().cmdCancel->click();
+        })
+        .then([&](QDialog* child) {
+            auto* window = as<frm傾斜Input>(child);
+            QVERIFY(window);
+            surveyId = CurrentSurveyId;
+            window->ui().cmdGraph->click();
+            window->ui().cmdOK->click();
+        })
+        .then([&](QDialog* child) {
+            auto* planner = as<frmPlanGraph>(child);
+            QVERIFY(planner);
+            Ui::frmPlanGraph& pui = planner->ui();
+            planner->show();
+            QVERIFY(QTest::qWaitForWindowActive(planner));
+            FlexGrid* grid = pui.gridGraphList;
+            QVERIFY(grid->rows() >= 3);
+            const GraphChartRecord chart = PlannerSheets[1].Charts[1];
+            QVERIFY(chart.GraphType != 0);
+            const QString shownX = NumberToText(chart.OffsetX);
+            QCOMPARE(grid->textMatrix(1, 3), shownX);
+            // Texts that are no number give way to the chart's value.
+            for (const QString& rejected : {QStringLiteral("abc"), QString(), QStringLiteral("1e400")}) {
+                QVERIFY(typeIntoChartCell(grid, 1, 3, rejected));
+                QCOMPARE(grid->textMatrix(1, 3), shownX);
+                QCOMPARE(PlannerSheets[1].Charts[1].OffsetX, chart.OffsetX);
+            }
+            // Full-width numbers are numbers.
+            QVERIFY(typeIntoChartCell(grid, 1, 3, QStringLiteral("１２０")));
+            QVERIFY(typeIntoChartCell(grid, 1, 4, QStringLiteral("７５．５")));
+            QCOMPARE(PlannerSheets[1].Charts[1].OffsetX, 120.0);
+            QCOMPARE(PlannerSheets[1].Charts[1].OffsetY, 75.5);
+            QCOMPARE(TextToValue(grid->textMatrix(1, 3)), 120.0);  // what the preview and the output read
+            QCOMPARE(TextToValue(grid->textMatrix(1, 4)), 75.5);
+            planner->grab().save(QStringLiteral("/tmp/planner-typed.png"));
+
+            // The settings dialog shows what the list holds and reads a full-width title size.
+            script.then([](QDialog* dialogChild) {
+                auto* dialog = as<frmGraphSetting>(dialogChild);
+                QVERIFY(dialog);
+                Ui::frmGraphSetting& d = dialog->ui();
+                dialog->show();
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                QCOMPARE(TextToValue(d.txt位置X->text()), 120.0);
+                QCOMPARE(TextToValue(d.txt位置Y->text()), 75.5);
+                QTest::mouseClick(d.txtグラフタイトルSize, Qt::LeftButton);
+                QTest::keyClick(d.txtグラフタイトルSize, Qt::Key_A, Qt::ControlModifier);
+                typeText(d.txtグラフタイトルSize, QStringLiteral("１２"));
+                dialog->grab().save(QStringLiteral("/tmp/graphsetting-typed.png"));
+                d.cmdOK->click();
+            });
+            pui.cmdSetting->click();
+            QCOMPARE(PlannerSheets[1].Charts[1].TitleSize, 12.0);
+            QCOMPARE(TextToValue(grid->textMatrix(1, 3)), 120.0);
+            planner->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(planner));
+
+            // The period's start takes typed digits: a click into its year and the new year.
+            DatePicker* start = pui.date開始日時;
+            const double startBefore = PlannerSheets[1].開始日時;
+            const QDate startDay = DatePicker::fromSerial(startBefore);
+            QTest::mouseClick(start->lineEdit(), Qt::LeftButton, {}, characterPoint(start->lineEdit(), 1));
+            typeText(start, QStringLiteral("2007"));
+            typedStart = Runtime::DateSerial(2007, startDay.month(), startDay.day()) + (startBefore - std::floor(startBefore));
+
+            // A menu command that changes the shown sheet writes the open editor into it first.
+            sheets = PlannerSheets.UpperBound();
+            const QString secondTitle = PlannerSheets[1].Charts[2].Title;
+            QVERIFY(typeIntoChartCell(grid, 1, 2, QStringLiteral("Typed"), false));
+            pui.mnuEdit_CopySheet->trigger();
+            QCOMPARE(PlannerSheets.UpperBound(), sheets + 1);
+            QCOMPARE(PlannerSheets[1].Charts[1].Title, QStringLiteral("Typed"));
+            QCOMPARE(PlannerSheets[1].開始日時, typedStart);
+            QCOMPARE(PlannerSheets[sheets + 1].Charts[1].Title, QStringLiteral("Typed"));
+            QCOMPARE(PlannerSheets[sheets + 1].Charts[2].Title, PlannerSheets[1].Charts[2].Title);
+            QCOMPARE(planner->CurrentSheetNo(), sheets + 1);
+            QVERIFY(typeIntoChartCell(grid, 2, 2, QStringLiteral("New"), false));
+            pui.mnuEdit_NewSheet->trigger();
+            QCOMPARE(PlannerSheets[sheets + 1].Charts[2].Title, QStringLiteral("New"));
+            QCOMPARE(PlannerSheets[1].Charts[2].Title, secondTitle);  // the copy's edit stays in the copy
+            QCOMPARE(grid->textMatrix(1, 2), PlannerSheets[sheets + 2].Charts[1].Title);
+            pui.cmdOK->click();
+        });
+    main->ui().cmdMenu_1->click();
+    QCOMPARE(script.opened, (QStringList{"frm傾斜List", "frm傾斜Input", "frmPlanGraph", "frmGraphSetting"}));
+    QVERIFY2(ui.boxes.isEmpty(), qPrintable(ui.texts().join('\n')));
+
+    // After OK in the planner and in the survey window, the file holds what the list showed.
+    const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, surveyId);
+    QCOMPARE(stored.SheetList.UpperBound(), sheets + 2);
+    QCOMPARE(stored.SheetList[1].Charts[1].OffsetX, 120.0);
+    QCOMPARE(stored.SheetList[1].Charts[1].OffsetY, 75.5);
+    QCOMPARE(stored.SheetList[1].Charts[1].Title, QStringLiteral("Typed"));
+    QCOMPARE(stored.SheetList[1].Charts[1].TitleSize, 12.0);
+    QCOMPARE(stored.SheetList[1].開始日時, typedStart);
+    QCOMPARE(stored.SheetList[sheets + 1].Charts[1].Title, QStringLiteral("Typed"));
+    QCOMPARE(stored.SheetList[sheets + 1].Charts[2].Title, QStringLiteral("New"));
 }
 
 QTEST_MAIN(PlannerRealPathQTest)

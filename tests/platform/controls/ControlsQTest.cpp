@@ -15,6 +15,7 @@
 #include "NumberBox.h"
 #include "PictureList.h"
 #include "Twips.h"
+#include "TypedText.h"
 
 class ControlsQTest : public QObject {
     Q_OBJECT
@@ -31,6 +32,8 @@ private slots:
     void formattedNumberFollowsItsPattern();
     void datePickerKeepsWholeDays();
     void datePickerOptionsKeepTheTimeAndShowABlank();
+    void datePickerTakesTypedDigits_data();
+    void datePickerTakesTypedDigits();
     void pictureListsByIndexAndKey();
     void animatedLabelEndsOnItsCaption();
 };
@@ -274,6 +277,69 @@ void ControlsQTest::datePickerOptionsKeepTheTimeAndShowABlank()
     plain.setValue(missing);
     QCOMPARE(plain.date(), QDate(1899, 12, 30));
     QCOMPARE(plain.value(), 0.0);
+}
+
+void ControlsQTest::datePickerTakesTypedDigits_data()
+{
+    QTest::addColumn<QDate>("shown");
+    QTest::addColumn<QString>("focus"); // "tab", "click" at a character, or "all" (click, Ctrl+A)
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("expected");
+    QTest::addColumn<bool>("blank");      // the picker shows MissingValue as a blank first
+    QTest::addColumn<double>("timeOfDay"); // kept by a picker that keeps the time of day
+    const QDate shown(2026, 12, 17);
+    QTest::newRow("Tab selects the year") << shown << "tab" << 0 << "2025" << QDate(2025, 12, 17) << false << 0.0;
+    QTest::newRow("digits move on") << shown << "tab" << 0 << "20250305" << QDate(2025, 3, 5) << false << 0.0;
+    QTest::newRow("short parts and separators") << shown << "tab" << 0 << "2025/3/5" << QDate(2025, 3, 5) << false << 0.0;
+    QTest::newRow("a whole date over the whole date") << shown << "all" << 6 << "2025/03/05" << QDate(2025, 3, 5) << false << 0.0;
+    QTest::newRow("a click into the year") << shown << "click" << 2 << "2025" << QDate(2025, 12, 17) << false << 0.0;
+    QTest::newRow("a click into the day") << shown << "click" << 9 << "9" << QDate(2026, 12, 9) << false << 0.0;
+    QTest::newRow("a month too short for the day") << QDate(2026, 1, 31) << "click" << 6 << "2" << QDate(2026, 2, 28) << false << 0.0;
+    QTest::newRow("a month of two digits, then the day") << shown << "click" << 5 << "113" << QDate(2026, 11, 3) << false << 0.0;
+    QTest::newRow("full-width digits") << shown << "tab" << 0 << QStringLiteral("２０２５／０３／０５")
+                                       << QDate(2025, 3, 5) << false << 0.0;
+    QTest::newRow("a short year ends with the focus") << shown << "tab" << 0 << "25" << QDate(2025, 12, 17) << false << 0.0;
+    QTest::newRow("a blank takes a typed date") << shown << "tab" << 0 << "20250305" << QDate(2025, 3, 5) << true << 0.0;
+    QTest::newRow("the time of day stays") << shown << "tab" << 0 << "2025" << QDate(2025, 12, 17) << false << 0.75;
+}
+
+void ControlsQTest::datePickerTakesTypedDigits()
+{
+    QFETCH(QDate, shown);
+    QFETCH(QString, focus);
+    QFETCH(int, at);
+    QFETCH(QString, typed);
+    QFETCH(QDate, expected);
+    QFETCH(bool, blank);
+    QFETCH(double, timeOfDay);
+    const double missing = 1E-20;
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* picker = new DatePicker(&window);
+    auto* after = new QLineEdit(&window);
+    picker->setGeometry(0, 30, 140, 24);
+    after->move(0, 60);
+    picker->setKeepsTimeOfDay(true);
+    picker->setBlankValue(missing);
+    picker->setValue(blank ? missing : DatePicker::toSerial(shown) + timeOfDay);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    if (focus == QLatin1String("tab")) {
+        QTest::keyClick(before, Qt::Key_Tab);
+    } else {
+        QTest::mouseClick(picker->lineEdit(), Qt::LeftButton, {}, characterPoint(picker->lineEdit(), at));
+        if (focus == QLatin1String("all"))
+            QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+    }
+    QVERIFY(picker->hasFocus());
+    QVERIFY(blank || picker->lineEdit()->hasSelectedText());
+    typeText(picker, typed);
+    QTest::keyClick(picker, Qt::Key_Tab); // on to the next box; a pending part is finished
+    after->setFocus();
+    QCOMPARE(picker->date(), expected);
+    QCOMPARE(picker->value(), DatePicker::toSerial(expected) + timeOfDay);
 }
 
 void ControlsQTest::pictureListsByIndexAndKey()

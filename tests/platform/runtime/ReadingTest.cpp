@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iomanip>
 
 #include <limits>
@@ -32,6 +33,42 @@ TEST(LeadingNumberTest, KnowsAWholeNumberText) {
     EXPECT_FALSE(IsNumberText(QStringLiteral("12E")));
     EXPECT_FALSE(IsNumberText(QStringLiteral("-")));
     EXPECT_FALSE(IsNumberText(QString()));
+}
+
+TEST(LeadingNumberTest, ReadsFullWidthFormsAsTheirAsciiTwins) {
+    const std::pair<const char16_t*, double> cases[] = {
+        {u"１２．５", 12.5}, {u"－３", -3},       {u"＋７", 7},       {u"７５．５mm", 75.5},
+        {u"１ｅ３", 1000},   {u"　１２　", 12},   {u"1２.5", 12.5},   {u"−3", 0}};  // U+2212 is no minus sign here
+    for (const auto& [text, expected] : cases) {
+        const QString t = QString::fromUtf16(text);
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_DOUBLE_EQ(ReadLeadingNumber(t), expected);
+        EXPECT_EQ(IsNumberText(t), expected != 0 && !t.contains(u'm'));
+    }
+}
+
+TEST(LeadingNumberTest, ANumberBeyondTheRangeOfADoubleIsNoNumber) {
+    const QString fourHundredDigits = QString(400, u'9');
+    struct Case {
+        QString text;
+        double value;
+        bool beyond;
+    } cases[] = {
+        {QStringLiteral("1e400"), 0, true},           {QStringLiteral("-1E400"), 0, true},
+        {fourHundredDigits, 0, true},                 {QStringLiteral("１Ｅ４００"), 0, true},
+        {fourHundredDigits + QStringLiteral(".5"), 0, true},
+        {QStringLiteral("1e-400"), 0, false},          {QStringLiteral("0e99999999999"), 0, false},
+        {QStringLiteral("1.7976931348623157e308"), 1.7976931348623157e308, false},
+        {QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1e400"), 0.1, false},
+        {QStringLiteral("1e99999999999999999999"), 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.left(40).toStdString());
+        const TypedNumber n = ReadTypedNumber(c.text);
+        EXPECT_TRUE(n.hasNumber);
+        EXPECT_EQ(n.beyondRange, c.beyond);
+        EXPECT_DOUBLE_EQ(n.value, c.value);
+        EXPECT_TRUE(std::isfinite(ReadLeadingNumber(c.text)));
+    }
 }
 
 TEST(NarrowTextTest, NarrowsFullWidthFormsOnly) {

@@ -22,6 +22,8 @@
 #include "RecordingUi.h"
 #include "ReportControl.h"
 #include "StringSub01.h"
+#include "TypedText.h"
+#include "LeadingNumber.h"
 #include "ValueMarkers.h"
 #include "WaitMessage.h"
 #include "WorkWindows.h"
@@ -302,6 +304,79 @@ private slots:
         QCOMPARE(stored.Rows.UpperBound(), 1);
         QCOMPARE(stored.Rows[1].観測日時, Runtime::DateSerial(2008, 5, 1));
         QCOMPARE(stored.Rows[1].雨量, 5.0);
+    }
+
+    void theDateCellTakesTypedDigits_data() {
+        QTest::addColumn<QString>("how");  // "open": typed as the picker opens; "all": Ctrl+A first; "year": a click into it
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("digits typed as the picker opens") << "open" << "20250305";
+        QTest::newRow("a whole date over the selected date") << "all" << "2025/03/05";
+        QTest::newRow("a click into the year") << "year" << "2025";
+        QTest::newRow("full-width digits") << "open" << QStringLiteral("２０２５０３０５");
+    }
+    void theDateCellTakesTypedDigits() {
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        QDate expected;
+        double rainfall = 0;
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            FlexGrid* grid = u.grid雨量;
+            const QDate before = QDate::fromString(grid->textMatrix(3, 0), QStringLiteral("yyyy/MM/dd"));
+            QVERIFY(before.isValid());
+            rainfall = Runtime::ReadLeadingNumber(grid->textMatrix(3, 1));  // as the store reads it
+            expected = how == QLatin1String("year")
+                           ? QDate(2025, before.month(), std::min(before.day(), QDate(2025, before.month(), 1).daysInMonth()))
+                           : QDate(2025, 3, 5);
+            goToCell(grid, 3, 0);
+            QTRY_VERIFY(u.dtPick->isVisible() && u.dtPick->hasFocus());
+            QVERIFY(u.dtPick->lineEdit()->hasSelectedText());
+            if (how == QLatin1String("all")) QTest::keyClick(u.dtPick, Qt::Key_A, Qt::ControlModifier);
+            if (how == QLatin1String("year")) {
+                QTest::mouseClick(u.dtPick->lineEdit(), Qt::LeftButton, {}, characterPoint(u.dtPick->lineEdit(), 1));
+            }
+            typeText(u.dtPick, typed);
+            shot(&w, "input-date-typed");
+            QTest::keyClick(u.dtPick, Qt::Key_Return);
+            QCOMPARE(grid->textMatrix(3, 0), expected.toString(QStringLiteral("yyyy/MM/dd")));
+            u.cmdOK->click();
+            QCOMPARE(w.mode(), 0);
+            u.cmdClose->click();
+        });
+        const RainfallStation stored = storedStation(1);
+        bool found = false;
+        for (const RainfallRow& row : stored.Rows.Entries())
+            found = found || (row.観測日時 == Runtime::DateSerial(expected.year(), expected.month(), expected.day()) &&
+                              row.雨量 == rainfall);
+        QVERIFY2(found, qPrintable(expected.toString()));
+    }
+
+    void aFullWidthRainfallIsStored() {
+        QString date;
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            FlexGrid* grid = u.grid雨量;
+            date = grid->textMatrix(3, 0);
+            goToCell(grid, 3, 1);
+            QTRY_VERIFY(grid->isEditing());
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(editor);
+            editor->selectAll();
+            typeText(editor, QStringLiteral("１２．５"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            u.cmdOK->click();
+            QCOMPARE(w.mode(), 0);
+            u.cmdClose->click();
+        });
+        const RainfallStation stored = storedStation(1);
+        const double day = TextToDate(date);
+        bool found = false;
+        for (const RainfallRow& row : stored.Rows.Entries())
+            if (row.観測日時 == day) {
+                found = true;
+                QCOMPARE(row.雨量, 12.5);
+            }
+        QVERIFY(found);
     }
 
     void theDatePickerKeys_data() {
