@@ -36,6 +36,7 @@
 #include "ui_frm歪Print.h"
 
 #include <QDir>
+#include <functional>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -124,6 +125,33 @@ class PrintRealPathQTest : public QObject {
         });
     }
 
+    // The first inclinometer survey of the list, its 印刷 command and the table print dialog,
+    // answered by onDialog; id takes the survey's key and surveyWindow, when given, its window.
+    static void scriptTiltPrintDialog(ScriptedChildren& script, int32_t& id, QWidget** surveyWindow,
+                                      std::function<void(frm傾斜Print*)> onDialog)
+    {
+        script
+            .then([](QDialog* child) {
+                auto* list = as<frm傾斜List>(child);
+                QVERIFY(list);
+                list->ui().grid観測地域->setRow(1);
+                list->ui().cmdOK->click();
+            })
+            .then([&id, surveyWindow](QDialog* child) {
+                auto* window = as<frm傾斜Input>(child);
+                QVERIFY(window);
+                if (surveyWindow) *surveyWindow = window;
+                id = CurrentSurveyId;
+                window->ui().cmdPrint->click();
+                window->ui().cmdCancel->click();
+            })
+            .then([onDialog](QDialog* child) {
+                auto* dialog = as<frm傾斜Print>(child);
+                QVERIFY(dialog);
+                onDialog(dialog);
+            });
+    }
+
 private slots:
     void init()
     {
@@ -154,24 +182,7 @@ private slots:
         int32_t id = 0;
         QWidget* surveyWindow = nullptr;
         bool direction = false;
-        script
-            .then([](QDialog* child) {
-                auto* list = as<frm傾斜List>(child);
-                QVERIFY(list);
-                list->ui().grid観測地域->setRow(1);
-                list->ui().cmdOK->click();
-            })
-            .then([&](QDialog* child) {
-                auto* window = as<frm傾斜Input>(child);
-                QVERIFY(window);
-                surveyWindow = window;
-                id = CurrentSurveyId;
-                window->ui().cmdPrint->click();
-                window->ui().cmdCancel->click();
-            })
-            .then([&](QDialog* child) {
-                auto* dialog = as<frm傾斜Print>(child);
-                QVERIFY(dialog);
+        scriptTiltPrintDialog(script, id, &surveyWindow, [&](frm傾斜Print* dialog) {
                 auto& ui = dialog->ui();
                 dialog->show();
                 ui.cboSheetSize->setCurrentIndex(0);
@@ -220,23 +231,7 @@ private slots:
         ScriptedChildren script;
         RecordingUi ui;
         int32_t id = 0;
-        script
-            .then([](QDialog* child) {
-                auto* list = as<frm傾斜List>(child);
-                QVERIFY(list);
-                list->ui().grid観測地域->setRow(1);
-                list->ui().cmdOK->click();
-            })
-            .then([&](QDialog* child) {
-                auto* window = as<frm傾斜Input>(child);
-                QVERIFY(window);
-                id = CurrentSurveyId;
-                window->ui().cmdPrint->click();
-                window->ui().cmdCancel->click();
-            })
-            .then([&](QDialog* child) {
-                auto* dialog = as<frm傾斜Print>(child);
-                QVERIFY(dialog);
+        scriptTiltPrintDialog(script, id, nullptr, [&](frm傾斜Print* dialog) {
                 auto& ui = dialog->ui();
                 dialog->show();
                 QVERIFY(QTest::qWaitForWindowActive(dialog));
