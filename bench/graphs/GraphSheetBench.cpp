@@ -127,25 +127,11 @@ BENCHMARK(TenYearSheetToRecordingControl)->Unit(benchmark::kMillisecond);
 void TenYearSheetDrawingOnly(benchmark::State& state) {
     NoOpener opener;
     SetDocumentOpener(&opener);
-    ReportControlStandIn control;
     PrintJob job;
     job.OutType = OutTypePdf;
     job.InstrumentKind = InclinometerKind;
     job.SheetNo = 1;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto draw = std::make_unique<ClassCrDraw>();
-        if (draw->OutStart(control, OutTypePdf) != 0 || draw->OutOpenForm(1) != 0) {
-            state.SkipWithError("the job did not start");
-            break;
-        }
-        state.ResumeTiming();
-        PrintGraphSheet(*draw, job);
-        state.PauseTiming();
-        draw->OutAbort(0);
-        draw.reset();
-        state.ResumeTiming();
-    }
+    TimeRecordedDrawing(state, [&](ClassCrDraw& draw) { PrintGraphSheet(draw, job); });
     SetDocumentOpener(nullptr);
 }
 BENCHMARK(TenYearSheetDrawingOnly)->Unit(benchmark::kMillisecond);

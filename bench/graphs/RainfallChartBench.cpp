@@ -102,24 +102,10 @@ BENCHMARK(RainfallChartToPdf)->Arg(1)->Arg(31)->Unit(benchmark::kMillisecond)->C
 void RainfallChartDrawingOnly(benchmark::State& state) {
     GraphChartRecord chart;
     const GraphSheetRecord sheet = sheetOverYears(int(state.range(0)), chart);
-    ReportControlStandIn control;
     PrintJob job;
     job.OutType = OutTypePdf;
     job.InstrumentKind = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto draw = std::make_unique<ClassCrDraw>();
-        if (draw->OutStart(control, OutTypePdf) != 0 || draw->OutOpenForm(1) != 0) {
-            state.SkipWithError("the job did not start");
-            break;
-        }
-        state.ResumeTiming();
-        PlotRainfallChart(*draw, job, sheet, chart);
-        state.PauseTiming();
-        draw->OutAbort(0);
-        draw.reset();
-        state.ResumeTiming();
-    }
+    TimeRecordedDrawing(state, [&](ClassCrDraw& draw) { PlotRainfallChart(draw, job, sheet, chart); });
     state.SetComplexityN(int64_t(sheet.終了日時 - sheet.開始日時) + 1);
 }
 BENCHMARK(RainfallChartDrawingOnly)->Arg(1)->Arg(31)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

@@ -1,6 +1,7 @@
 #include "LeadingNumber.h"
 
 #include "DecimalDigits.h"
+#include "TextNarrowing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,14 +14,6 @@ namespace {
 
 bool isSkipped(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
-}
-
-// A full-width form (U+FF01..U+FF5E, the ideographic blank U+3000) as its ASCII twin; others stay.
-QChar asciiTwin(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= 0xFF01 && u <= 0xFF5E) return QChar(char16_t(u - 0xFF01 + 0x21));
-    if (u == 0x3000) return QLatin1Char(' ');
-    return c;
 }
 
 struct Scan {
@@ -115,7 +108,7 @@ long long magnitudeOf(const std::string& number) {
 
 QString AsciiNumberText(const QString& text) {
     QString out = text;
-    for (QChar& c : out) c = asciiTwin(c);
+    for (QChar& c : out) c = AsciiTwin(c);
     return out;
 }
 
@@ -126,7 +119,7 @@ TypedNumber ReadTypedNumber(const QString& text) {
     result.hasNumber = true;
     result.wholeText = true;
     for (qsizetype i = s.end; i < text.size(); ++i)
-        if (!isSkipped(asciiTwin(text[i]))) result.wholeText = false;
+        if (!isSkipped(AsciiTwin(text[i]))) result.wholeText = false;
     // from_chars wants a digit on both sides of the point: ".5" -> "0.5", "5." -> "5"
     std::string number;
     const std::string& raw = s.number;

@@ -45,15 +45,20 @@ const KanaMap& kanaMap() {
 
 }  // namespace
 
+QChar AsciiTwin(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= 0xFF01 && u <= 0xFF5E) return QChar(char16_t(u - 0xFF01 + 0x21));
+    if (u == 0x3000) return QLatin1Char(' ');
+    return c;
+}
+
 QString NarrowText(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (QChar ch : text) {
         const char16_t c = ch.unicode();
-        if (c >= 0xFF01 && c <= 0xFF5E) {
-            out += QChar(char16_t(c - 0xFF01 + 0x21));
-        } else if (c == 0x3000) {
-            out += QLatin1Char(' ');
+        if (const QChar twin = AsciiTwin(ch); twin != ch) {
+            out += twin;
         } else if (c == 0xFFE5) {
             out += QLatin1Char('\\');
         } else if (c == 0x2019) {

@@ -11,4 +11,8 @@ namespace Runtime {
 
 QString NarrowText(const QString& text);
 
+// One character of full-width ASCII (U+FF01..U+FF5E) or the full-width blank U+3000 as its ASCII
+// twin; any other character as it is. Unlike NarrowText it never changes a text's length.
+QChar AsciiTwin(QChar c);
+
 }  // namespace Runtime

@@ -48,6 +48,26 @@ void compareValue(double stored, const QString& shown)
     QVERIFY2(qAbs(stored - TextToValue(shown)) < 1e-9, qPrintable(QString::number(stored) + " vs " + shown));
 }
 
+// The first inclinometer survey of the site list and its new-measurement command; the survey window closes
+// with OK once the entry window that follows has been answered.
+ScriptedChildren& scriptNewTiltMeasurement(ScriptedChildren& script)
+{
+    return script
+        .then([](QDialog* child) {
+            auto* list = as<frm傾斜List>(child);
+            QVERIFY(list);
+            list->ui().grid観測地域->setRow(1);
+            list->ui().cmdOK->click();
+        })
+        .then([](QDialog* child) {
+            auto* window = as<frm傾斜Input>(child);
+            QVERIFY(window);
+            QVERIFY(window->ui().cmdNewExperiment->isEnabled());
+            window->ui().cmdNewExperiment->click();
+            window->ui().cmdOK->click();
+        });
+}
+
 } // namespace
 
 class EntryRealPathQTest : public QObject {
@@ -81,20 +101,7 @@ private slots:
         QStringList shownRow1, shownRow2;
         ScriptedChildren script;
         RecordingUi ui;
-        script
-            .then([](QDialog* child) {
-                auto* list = as<frm傾斜List>(child);
-                QVERIFY(list);
-                list->ui().grid観測地域->setRow(1);
-                list->ui().cmdOK->click();
-            })
-            .then([](QDialog* child) {
-                auto* window = as<frm傾斜Input>(child);
-                QVERIFY(window);
-                QVERIFY(window->ui().cmdNewExperiment->isEnabled());
-                window->ui().cmdNewExperiment->click();
-                window->ui().cmdOK->click();
-            })
+        scriptNewTiltMeasurement(script)
             .then([&](QDialog* child) {
                 auto* entry = as<frm傾斜Experiment>(child);
                 QVERIFY(entry);
@@ -138,19 +145,7 @@ private slots:
         QStringList shownX1;
         ScriptedChildren script;
         RecordingUi ui;
-        script
-            .then([](QDialog* child) {
-                auto* list = as<frm傾斜List>(child);
-                QVERIFY(list);
-                list->ui().grid観測地域->setRow(1);
-                list->ui().cmdOK->click();
-            })
-            .then([](QDialog* child) {
-                auto* window = as<frm傾斜Input>(child);
-                QVERIFY(window);
-                window->ui().cmdNewExperiment->click();
-                window->ui().cmdOK->click();
-            })
+        scriptNewTiltMeasurement(script)
             .then([&](QDialog* child) {
                 auto* entry = as<frm傾斜Experiment>(child);
                 QVERIFY(entry);

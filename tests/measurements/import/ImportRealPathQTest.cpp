@@ -32,6 +32,12 @@ class ImportRealPathTest : public QObject {
         return heads.size() == 1 ? heads[0].section(u':', 0, 0).toInt() : 0;
     }
 
+    // The import dialog answered as it opens: the file from the file dialog, then OK.
+    static void chooseTheFileAndImport(frmDataImport* dialog) {
+        dialog->ui().cmdSelFile->click();
+        dialog->ui().cmdOK->click();
+    }
+
     // From the main window: the strain site list, the survey window on its first survey and its
     // "インポート"; `onDialog` answers the import dialog, whose file dialog answers `csv`, and each
     // of `entries` entry windows confirms itself by its timer. The survey window closes with OK.
@@ -101,13 +107,7 @@ private slots:
 
         ScriptedChildren script;
         RecordingUi ui;
-        importThroughTheSurveyWindow(
-            script, csv,
-            [](frmDataImport* dialog) {
-                dialog->ui().cmdSelFile->click();
-                dialog->ui().cmdOK->click();
-            },
-            2);
+        importThroughTheSurveyWindow(script, csv, chooseTheFileAndImport, 2);
         QCOMPARE(script.opened, (QStringList{"frm歪List", "frm歪Input", "frmDataImport", "frm歪Experiment",
                                              "frm歪Experiment"}));
         QCOMPARE(script.unanswered, 0);
@@ -192,13 +192,7 @@ private slots:
 
         ScriptedChildren script;
         RecordingUi ui;
-        importThroughTheSurveyWindow(
-            script, csv,
-            [](frmDataImport* dialog) {
-                dialog->ui().cmdSelFile->click();
-                dialog->ui().cmdOK->click();
-            },
-            1);
+        importThroughTheSurveyWindow(script, csv, chooseTheFileAndImport, 1);
         QCOMPARE(script.opened.size(), 4);
         QCOMPARE(ui.beeps, 0);
 

@@ -125,7 +125,7 @@ class PrintRealPathQTest : public QObject {
         });
     }
 
-    // The first inclinometer survey of the list, its 印刷 command and the table print dialog,
+    // The first inclinometer survey of the list, its 測定表印刷 command and the table print dialog,
     // answered by onDialog; id takes the survey's key and surveyWindow, when given, its window.
     static void scriptTiltPrintDialog(ScriptedChildren& script, int32_t& id, QWidget** surveyWindow,
                                       std::function<void(frm傾斜Print*)> onDialog)

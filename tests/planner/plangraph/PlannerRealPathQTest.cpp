@@ -96,6 +96,29 @@ void keepTabPictures(frmPlanGraph* planner)
     planner->ui().sstChartSetting->setCurrentIndex(0);
 }
 
+// The first inclinometer survey of the site list opened for entry, and its 図面印刷 command; the
+// survey window closes with OK once the planner that follows has been answered. surveyId takes
+// the survey's key.
+ScriptedChildren& scriptPlannerOfFirstSurvey(ScriptedChildren& script, int32_t& surveyId)
+{
+    return script
+        .then([](QDialog* child) {
+            auto* list = as<frm傾斜List>(child);
+            QVERIFY(list);
+            list->ui().grid観測地域->setRow(1);
+            list->ui().mnuInputData->trigger();
+            list->ui().cmdCancel->click();
+        })
+        .then([&surveyId](QDialog* child) {
+            auto* window = as<frm傾斜Input>(child);
+            QVERIFY(window);
+            surveyId = CurrentSurveyId;
+            QVERIFY(CurrentSurvey.MeasurementList.UpperBound() > 0);
+            window->ui().cmdGraph->click();
+            window->ui().cmdOK->click();
+        });
+}
+
 } // namespace
 
 class PlannerRealPathQTest : public QObject {
@@ -132,22 +155,7 @@ void PlannerRealPathQTest::anA3SheetOfSixChartsGoesToPdfAndIntoTheFile()
     int32_t surveyId = 0;
     int16_t sheetNo = 0;
     QList<QStringList> gridRows;
-    script
-        .then([&](QDialog* child) {
-            auto* list = as<frm傾斜List>(child);
-            QVERIFY(list);
-            list->ui().grid観測地域->setRow(1);
-            list->ui().mnuInputData->trigger();
-            list->ui().cmdCancel->click();
-        })
-        .then([&](QDialog* child) {
-            auto* window = as<frm傾斜Input>(child);
-            QVERIFY(window);
-            surveyId = CurrentSurveyId;
-            QVERIFY(CurrentSurvey.MeasurementList.UpperBound() > 0);
-            window->ui().cmdGraph->click();
-            window->ui().cmdOK->click();
-        })
+    scriptPlannerOfFirstSurvey(script, surveyId)
         .then([&](QDialog* child) {
             auto* planner = as<frmPlanGraph>(child);
             QVERIFY(planner);
@@ -281,21 +289,7 @@ void PlannerRealPathQTest::chartListTypingAgreesWithTheSheet()
     int32_t surveyId = 0;
     int16_t sheets = 0;
     double typedStart = 0;
-    script
-        .then([&](QDialog* child) {
-            auto* list = as<frm傾斜List>(child);
-            QVERIFY(list);
-            list->ui().grid観測地域->setRow(1);
-            list->ui().mnuInputData->trigger();
-            list->ui().cmdCancel->click();
-        })
-        .then([&](QDialog* child) {
-            auto* window = as<frm傾斜Input>(child);
-            QVERIFY(window);
-            surveyId = CurrentSurveyId;
-            window->ui().cmdGraph->click();
-            window->ui().cmdOK->click();
-        })
+    scriptPlannerOfFirstSurvey(script, surveyId)
         .then([&](QDialog* child) {
             auto* planner = as<frmPlanGraph>(child);
             QVERIFY(planner);
