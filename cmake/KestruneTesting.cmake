@@ -1,3 +1,6 @@
+# Screenshots and other pictures that tests save for a look go under this folder of the build.
+set(KES_TEST_PICTURES ${CMAKE_BINARY_DIR}/test-pictures)
+
 # kes_add_gtest(name SOURCES ... LIBS ...): a GoogleTest executable registered with CTest.
 function(kes_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -19,7 +22,7 @@ function(kes_add_qtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KES_PROGRAM_DIR=${KES_PROGRAM_DIR}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KES_PROGRAM_DIR=${KES_PROGRAM_DIR};KES_TEST_PICTURES=${KES_TEST_PICTURES}")
 endfunction()
 
 # Picks up every sub-folder of the current folder that has a CMakeLists.txt.
@@ -45,5 +48,5 @@ function(kes_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)
   set_tests_properties(${name} PROPERTIES LABELS bench
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KES_PROGRAM_DIR=${KES_PROGRAM_DIR}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KES_PROGRAM_DIR=${KES_PROGRAM_DIR};KES_TEST_PICTURES=${KES_TEST_PICTURES}")
 endfunction()
