@@ -16,6 +16,8 @@
 #include "ui_frm歪Input.h"
 #include "ui_frm歪List.h"
 
+#include "TestPictures.h"
+
 #include <QCheckBox>
 #include <QDir>
 
@@ -67,8 +69,7 @@ private slots:
                 QVERIFY(dialog);
                 dialog->show();
                 QVERIFY(QTest::qWaitForWindowExposed(dialog));
-                QDir().mkpath(QStringLiteral("/tmp/shots-windows"));
-                dialog->grab().save(QStringLiteral("/tmp/shots-windows/frmDataImport-opened.png"));
+                SaveTestPicture(dialog, QStringLiteral("windows"), QStringLiteral("frmDataImport-opened"));
                 faults = LayoutFaults(dialog);
                 // A click on each caption's middle toggles its box.
                 for (QCheckBox* hour : dialog->ui().Frame1->findChildren<QCheckBox*>()) {

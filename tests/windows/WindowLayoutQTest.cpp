@@ -1,7 +1,7 @@
 // Every window and dialog of the program at the size it opens, on the program started on a copy
 // of the samples: no control or caption under a frame's border or a group box's title, no two
-// controls on top of one another, no caption wider than its control. Screenshots go to
-// /tmp/shots-windows for a look.
+// controls on top of one another, no caption wider than its control. Screenshots go to the
+// test pictures' "windows" folder for a look.
 
 #include "SurveyWorld.h"
 
@@ -34,6 +34,8 @@
 #include "frm雨量Input.h"
 #include "frm雨量InputList.h"
 #include "frm雨量Print.h"
+
+#include "TestPictures.h"
 
 #include <QDir>
 
@@ -99,8 +101,7 @@ private slots:
         std::unique_ptr<QWidget> window(makeWindow());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QDir().mkpath(QStringLiteral("/tmp/shots-windows"));
-        window->grab().save(QStringLiteral("/tmp/shots-windows/%1.png").arg(QString::fromUtf8(QTest::currentDataTag())));
+        SaveTestPicture(window.get(), QStringLiteral("windows"), QString::fromUtf8(QTest::currentDataTag()));
         const QStringList faults = LayoutFaults(window.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
@@ -111,7 +112,7 @@ private slots:
         QWidget* help = ShowHelpContents(nullptr, world->folder.programFolder() + QStringLiteral("/Kestrune.chm"));
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
-        help->grab().save(QStringLiteral("/tmp/shots-windows/HelpWindow.png"));
+        SaveTestPicture(help, QStringLiteral("windows"), QStringLiteral("HelpWindow"));
         const QStringList faults = LayoutFaults(help);
         CloseHelpWindow();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));

@@ -11,6 +11,8 @@
 #include "frmMessage.h"
 #include "ui_frmMain.h"
 
+#include "TestPictures.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -158,7 +160,7 @@ private slots:
                 }
                 seen.english = englishCaptions(dialog, list);
             }
-            dialog->grab().save(QStringLiteral("/tmp/shots-29b/filedialog-%1.png").arg(QString::fromUtf8(QTest::currentDataTag())));
+            SaveTestPicture(dialog, QStringLiteral("file-dialogs"), QString::fromUtf8(QTest::currentDataTag()));
             auto* buttons = dialog->findChild<QDialogButtonBox*>();
             if (QAbstractButton* cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr)
                 QTest::mouseClick(cancel, Qt::LeftButton);

@@ -18,6 +18,8 @@
 #include "frmMessage.h"
 #include "frmSplash.h"
 
+#include "TestPictures.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -201,8 +203,7 @@ private slots:
             auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             shown = label ? label->text() : QString();
             wraps = !label || label->wordWrap();
-            if (const QString shots = qEnvironmentVariable("KES_SHOTS"); !shots.isEmpty() && QDir().mkpath(shots))
-                box->grab().save(shots + QStringLiteral("/messagebox.png"));
+            SaveTestPicture(box, QStringLiteral("startup"), QStringLiteral("messagebox"));
             box->button(QMessageBox::No)->click();
         });
         QCOMPARE(MsgBox(text, vbYesNo | vbExclamation), int(vbNo));

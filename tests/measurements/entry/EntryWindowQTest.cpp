@@ -19,6 +19,8 @@
 #include "frm傾斜Experiment.h"
 #include "frm歪Experiment.h"
 
+#include "TestPictures.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -35,9 +37,7 @@ namespace {
 
 QString shotFolder()
 {
-    const QString folder = QStringLiteral("/tmp/shots-16");
-    QDir().mkpath(folder);
-    return folder;
+    return TestPictureFolder(QStringLiteral("entry"));
 }
 
 QStringList column(FlexGrid* grid, int col)
@@ -494,7 +494,7 @@ void EntryWindowQTest::depthDialogTakesFullWidthNumbers()
             typeText(box, text);
             QTest::keyClick(box, Qt::Key_Tab);
         }
-        d->grab().save(QStringLiteral("/tmp/create-depth-typed.png"));
+        SaveTestPicture(d, QStringLiteral("entry"), QStringLiteral("create-depth-typed"));
         d->findChild<QPushButton*>("cmdOK")->click();
     });
     w->cmd深度作成->click();

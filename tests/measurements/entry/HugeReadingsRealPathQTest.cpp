@@ -23,6 +23,8 @@
 #include "ui_frm歪Input.h"
 #include "ui_frm歪List.h"
 
+#include "TestPictures.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -156,7 +158,7 @@ class HugeReadingsRealPathQTest : public QObject {
                         typeCells(entry, cells.split(u' '));
                     }
                     shownFirst = shownRows(kind, entry->grid());
-                    entry->grab().save(QStringLiteral("/tmp/shots-28/huge-%1-%2.png").arg(kind).arg(paste));
+                    SaveTestPicture(entry, QStringLiteral("entry"), QStringLiteral("huge-%1-%2").arg(kind).arg(paste));
                     entry->cmdOK->click();
                     QCOMPARE(entry->pbRetuen, 1);
                 });

@@ -17,6 +17,8 @@
 #include "ui_frm歪Input.h"
 #include "ui_frm歪List.h"
 
+#include "TestPictures.h"
+
 #include <QCheckBox>
 
 class ImportRealPathTest : public QObject {
@@ -62,7 +64,7 @@ class ImportRealPathTest : public QObject {
                 QVERIFY(list);
                 for (int row = 1; listedDates && row < list->rows(); ++row) *listedDates << list->textMatrix(row, 1);
                 list->setTopRow(std::max(1, list->rows() - 4));
-                window->grab().save(QStringLiteral("/tmp/shots-28/import-survey-window.png"));
+                SaveTestPicture(window, QStringLiteral("import"), QStringLiteral("import-survey-window"));
                 window->ui().cmdOK->click();
             })
             .then([onDialog](QDialog* child) {
@@ -74,7 +76,7 @@ class ImportRealPathTest : public QObject {
             script.then([i](QDialog* child) {
                 auto* entry = as<frm歪Experiment>(child);
                 QVERIFY(entry);
-                entry->grab().save(QStringLiteral("/tmp/shots-28/import-entry-%1.png").arg(i));
+                SaveTestPicture(entry, QStringLiteral("import"), QStringLiteral("import-entry-%1").arg(i));
                 QTRY_COMPARE_WITH_TIMEOUT(entry->pbRetuen, 1, 5000);
             });
         main->ui().cmdMenu_2->click();
@@ -150,7 +152,7 @@ private slots:
                 QTest::mouseClick(dialog->ui().cmdSelFile, Qt::LeftButton);
                 for (QCheckBox* hour : {dialog->ui().chkInpHour_0, dialog->ui().chkInpHour_6, dialog->ui().chkInpHour_18})
                     QTest::mouseClick(hour, Qt::LeftButton);
-                dialog->grab().save(QStringLiteral("/tmp/shots-28/import-old-dates.png"));
+                SaveTestPicture(dialog, QStringLiteral("import"), QStringLiteral("import-old-dates"));
                 QTest::mouseClick(dialog->ui().cmdOK, Qt::LeftButton);
             },
             3, &listed);

@@ -11,6 +11,8 @@
 #include "ui_frmDataImport.h"
 #include "ui_frm歪Input.h"
 
+#include "TestPictures.h"
+
 #include <QCheckBox>
 #include <QDir>
 
@@ -79,8 +81,7 @@ private slots:
         QCOMPARE(dialog.ui().cmdOK->toolTip(), QStringLiteral("入力情報をデータベースに書き込みます。"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QDir().mkpath(QStringLiteral("/tmp/shots-17"));
-        QVERIFY(dialog.grab().save(QStringLiteral("/tmp/shots-17/dataimport.png")));
+        QVERIFY(!SaveTestPicture(&dialog, QStringLiteral("import"), QStringLiteral("dataimport")).isEmpty());
     }
 
     void theFileDialogFillsThePathAndACancelKeepsIt() {

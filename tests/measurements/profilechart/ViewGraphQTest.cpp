@@ -12,6 +12,8 @@
 #include "frmViewGraph.h"
 #include "ui_frmViewGraph.h"
 
+#include "TestPictures.h"
+
 #include <QDir>
 #include <QGraphicsSimpleTextItem>
 #include <QSignalSpy>
@@ -48,9 +50,7 @@ EntryList<DepthRow> Profile() {
 }
 
 QString ShotFolder() {
-    const QString folder = QStringLiteral("/tmp/shots-17");
-    QDir().mkpath(folder);
-    return folder;
+    return TestPictureFolder(QStringLiteral("profilechart"));
 }
 
 }  // namespace

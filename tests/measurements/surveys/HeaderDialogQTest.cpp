@@ -19,6 +19,8 @@
 #include "ui_frm傾斜Detail.h"
 #include "ui_frm歪Detail.h"
 
+#include "TestPictures.h"
+
 #include <QApplication>
 #include <cmath>
 #include <QFocusEvent>
@@ -157,7 +159,7 @@ private slots:
             QTest::mouseClick(end->lineEdit(), Qt::LeftButton);
             QTest::keyClick(end, Qt::Key_A, Qt::ControlModifier);
             typeText(end, QStringLiteral("２０２５／３／５"));
-            dialog->grab().save(QStringLiteral("/tmp/header-period-typed.png"));
+            SaveTestPicture(dialog, QStringLiteral("surveys"), QStringLiteral("header-period-typed"));
             dialog->ui().cmdOK->click();
         });
         window->findChild<QPushButton*>(QStringLiteral("cmdDetail"))->click();

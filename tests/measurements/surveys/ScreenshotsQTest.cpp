@@ -1,5 +1,5 @@
-// Pictures of every survey window on the samples, shown offscreen and saved to
-// /tmp/shots-15/ for a person to look at (nothing compares them).
+// Pictures of every survey window on the samples, shown offscreen and saved to the test
+// pictures' "surveys" folder for a person to look at (nothing compares them).
 
 #include "SurveyWorld.h"
 
@@ -14,6 +14,8 @@
 #include "SurveyProcedures.h"
 #include "ui_frm傾斜List.h"
 
+#include "TestPictures.h"
+
 #include <QDir>
 #include <QMenuBar>
 
@@ -23,9 +25,7 @@ void shoot(QWidget* window, const QString& name) {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTest::qWait(20);
-    const QString folder = QStringLiteral("/tmp/shots-15");
-    QDir().mkpath(folder);
-    QVERIFY(window->grab().save(folder + u'/' + name + QStringLiteral(".png")));
+    QVERIFY(!SaveTestPicture(window, QStringLiteral("surveys"), name).isEmpty());
     window->hide();
 }
 

@@ -35,6 +35,8 @@
 #include "ui_frm歪List.h"
 #include "ui_frm歪Print.h"
 
+#include "TestPictures.h"
+
 #include <QDir>
 #include <functional>
 #include <QProcess>
@@ -43,12 +45,9 @@
 
 namespace {
 
-const QString ShotFolder = QStringLiteral("/tmp/shots-21");
-
 void shoot(QWidget* window, const QString& name)
 {
-    QDir().mkpath(ShotFolder);
-    window->grab().save(ShotFolder + u'/' + name + QStringLiteral(".png"));
+    SaveTestPicture(window, QStringLiteral("planner-print"), name);
 }
 
 // The desktop's PDF reader, recorded instead of started.

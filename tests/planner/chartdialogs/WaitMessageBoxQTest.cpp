@@ -24,6 +24,8 @@
 #include "ui_frm歪List.h"
 #include "ui_frm歪Print.h"
 
+#include "TestPictures.h"
+
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -170,7 +172,8 @@ private slots:
         SetFileDialogRunner([pdf](QWidget*, const FileDialogRequest&) { return pdf; });
 
         const bool tilt = kind == InclinometerKind;
-        BoxClicker clicker(wait, QStringLiteral("/tmp/shots-29b/box-%1.png").arg(QString::fromUtf8(QTest::currentDataTag())));
+        BoxClicker clicker(wait, TestPictureFolder(QStringLiteral("wait-message")) +
+                                    QStringLiteral("/box-%1.png").arg(QString::fromUtf8(QTest::currentDataTag())));
         bool waitHiddenAfterRun = false;
         const PrintStep run = [&](QDialog* dialog, QAbstractButton* print, QAbstractButton* pdfButton,
                                   QAbstractButton* cancel) {

@@ -23,6 +23,8 @@
 #include "DateSerial.h"
 #include "TypedText.h"
 
+#include "TestPictures.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -82,16 +84,15 @@ bool darkNear(const QImage& page, int x, int y, bool acrossX)
     return false;
 }
 
-// Pictures of the planner's three tabs in /tmp/shots-issue22, to look at.
+// Pictures of the planner's three tabs in the test pictures' "planner" folder, to look at.
 void keepTabPictures(frmPlanGraph* planner)
 {
-    QDir().mkpath(QStringLiteral("/tmp/shots-issue22"));
     planner->show();
     QTest::qWaitForWindowExposed(planner);
     for (int tab = 0; tab < 3; ++tab) {
         planner->ui().sstChartSetting->setCurrentIndex(tab);
         QTest::qWait(10);
-        planner->grab().save(QStringLiteral("/tmp/shots-issue22/planner-tab%1.png").arg(tab));
+        SaveTestPicture(planner, QStringLiteral("planner"), QStringLiteral("planner-tab%1").arg(tab));
     }
     planner->ui().sstChartSetting->setCurrentIndex(0);
 }
@@ -224,8 +225,9 @@ void PlannerRealPathQTest::anA3SheetOfSixChartsGoesToPdfAndIntoTheFile()
     run(QStringLiteral("pdftocairo"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("254"),
                                        QStringLiteral("-singlefile"), opener.kept[0], scratch.path() + "/page"});
     const QImage page(scratch.path() + "/page.png");
-    QFile::remove(QStringLiteral("/tmp/shots-issue22/sheet.pdf"));
-    QFile::copy(opener.kept[0], QStringLiteral("/tmp/shots-issue22/sheet.pdf"));
+    const QString keptSheet = TestPictureFolder(QStringLiteral("planner")) + QStringLiteral("/sheet.pdf");
+    QFile::remove(keptSheet);
+    QVERIFY(QFile::copy(opener.kept[0], keptSheet));
     QVERIFY(!page.isNull());
     QVERIFY(std::abs(page.width() - 4200) <= 2 && std::abs(page.height() - 2970) <= 2);
     for (int i = 0; i < 6; ++i) {
@@ -315,7 +317,7 @@ void PlannerRealPathQTest::chartListTypingAgreesWithTheSheet()
             QCOMPARE(PlannerSheets[1].Charts[1].OffsetY, 75.5);
             QCOMPARE(TextToValue(grid->textMatrix(1, 3)), 120.0);  // what the preview and the output read
             QCOMPARE(TextToValue(grid->textMatrix(1, 4)), 75.5);
-            planner->grab().save(QStringLiteral("/tmp/planner-typed.png"));
+            SaveTestPicture(planner, QStringLiteral("planner"), QStringLiteral("planner-typed"));
 
             // The settings dialog shows what the list holds and reads a full-width title size.
             script.then([](QDialog* dialogChild) {
@@ -329,7 +331,7 @@ void PlannerRealPathQTest::chartListTypingAgreesWithTheSheet()
                 QTest::mouseClick(d.txtグラフタイトルSize, Qt::LeftButton);
                 QTest::keyClick(d.txtグラフタイトルSize, Qt::Key_A, Qt::ControlModifier);
                 typeText(d.txtグラフタイトルSize, QStringLiteral("１２"));
-                dialog->grab().save(QStringLiteral("/tmp/graphsetting-typed.png"));
+                SaveTestPicture(dialog, QStringLiteral("planner"), QStringLiteral("graphsetting-typed"));
                 d.cmdOK->click();
             });
             pui.cmdSetting->click();

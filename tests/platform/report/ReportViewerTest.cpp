@@ -6,6 +6,8 @@
 #include "ReportTestSupport.h"
 #include "ReportViewer.h"
 
+#include "TestPictures.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -170,9 +172,8 @@ void ReportViewerTest::firstPageIsFittedToTheViewOnFirstShow() {
                             .arg(page.width()).arg(page.height()).arg(view.width()).arg(view.height())));
     // One side fills the view.
     QVERIFY(page.width() >= view.width() - 1 || page.height() >= view.height() - 1);
-    // KES_SHOTS names a folder for a picture of the window, to look at by eye.
-    if (const QString shots = qEnvironmentVariable("KES_SHOTS"); !shots.isEmpty() && QDir().mkpath(shots))
-        viewer.grab().save(shots + QStringLiteral("/viewer-%1x%2.png").arg(pageWidth).arg(pageHeight));
+    // A picture of the window, to look at by eye.
+    SaveTestPicture(&viewer, QStringLiteral("report"), QStringLiteral("viewer-%1x%2").arg(pageWidth).arg(pageHeight));
 }
 
 void ReportViewerTest::printsEachPageInItsOrientationFittedToThePaper() {

@@ -38,6 +38,8 @@
 #include "ui_frm雨量InputList.h"
 #include "ui_frm雨量Print.h"
 
+#include "TestPictures.h"
+
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QHeaderView>
@@ -88,10 +90,8 @@ RainfallStation storedStation(int32_t key) {
 }
 
 void shot(QWidget* w, const char* name) {
-    const QString folder = qEnvironmentVariable("KES_SHOT_DIR");
-    if (folder.isEmpty()) return;
     QCoreApplication::processEvents();
-    w->grab().save(folder + u'/' + QLatin1String(name) + QStringLiteral(".png"));
+    SaveTestPicture(w, QStringLiteral("rainfall"), QString::fromUtf8(name));
 }
 
 QPoint cellCentre(const FlexGrid* grid, int row, int col) {
