@@ -84,7 +84,8 @@ double TextToDate(const QString& text) {
 }
 
 double TextToTime(const QString& text) {
-    QString t = trimBlanks(ReplaceAll(text, QStringLiteral("."), QStringLiteral(":")));
+    // Narrowed first, so that the full-width point, colon and blank count as theirs do.
+    QString t = trimBlanks(ReplaceAll(Runtime::NarrowText(text), QStringLiteral("."), QStringLiteral(":")));
     const int16_t colons = CountOccurrences(t, QStringLiteral(":"));
     if (colons == 0) t += QStringLiteral(":00:00");
     else if (colons == 1) t += QStringLiteral(":00");

@@ -23,7 +23,8 @@ QString ValueToText(double value);
 QString NumberToText(double value);
 // A date or time text (year/month/day order) as a Date; MissingValue when empty or unreadable.
 double TextToDate(const QString& text);
-// A short time text ("12", "12.30", "12:30", "9:05:07") completed to h:mm:ss and read as a Date.
+// A short time text ("12", "12.30", "12:30", "9:05:07") completed to h:mm:ss and read as a Date;
+// full-width digits, point, colon and blanks read as their ASCII twins ("１４：３０", "９．３０").
 double TextToTime(const QString& text);
 // "yyyy/mm/dd hh:nn" for a date greater than MissingValue, otherwise "".
 QString DateTimeToText(double value);

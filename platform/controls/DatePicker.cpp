@@ -1,5 +1,6 @@
 #include "DatePicker.h"
 
+#include "DatePickerTyping.h"
 #include "LeadingNumber.h"
 
 #include <QFocusEvent>
@@ -24,13 +25,6 @@ QChar dateCharacter(QChar typed)
 {
     const QChar c = Runtime::AsciiNumberText(QString(typed)).at(0);
     return (c >= u'0' && c <= u'9') || QStringLiteral("/-. ").contains(c) ? c : QChar();
-}
-
-// The day in its month and year, moved back to the month's last day when the month is shorter.
-QDate clampedDate(int year, int month, int day)
-{
-    const int last = QDate(year, month, 1).daysInMonth();
-    return QDate(year, month, std::min(day, last));
 }
 }
 
@@ -121,42 +115,9 @@ bool DatePicker::wholeDateSelected() const
     return edit->hasSelectedText() && edit->selectedText().size() >= edit->text().trimmed().size();
 }
 
-bool DatePicker::applyTyped(bool final)
+void DatePicker::applyTyped(const QDate& typed)
 {
-    if (m_typedPart < 0 || m_typed.isEmpty()) return false;
-    const QDate base = m_blank ? QDate::currentDate() : date();
-    int year = base.year(), month = base.month(), day = base.day();
-    bool full = false;
-    switch (m_typedPart) {
-    case YearPart: {
-        const int n = m_typed.toInt();
-        full = m_typed.size() >= 4;
-        if (!full && !final) return false;
-        // A short year is of the century 1930 .. 2029.
-        year = m_typed.size() <= 2 ? (n < 30 ? 2000 + n : 1900 + n) : n;
-        break;
-    }
-    case MonthPart: {
-        if (m_typed.toInt() > 12) m_typed = m_typed.right(1);
-        const int n = m_typed.toInt();
-        full = m_typed.size() >= 2 || n > 1;
-        if (n < 1) return false;
-        month = n;
-        break;
-    }
-    default: {
-        const int last = QDate(year, month, 1).daysInMonth();
-        if (m_typed.toInt() > last) m_typed = m_typed.right(1);
-        const int n = m_typed.toInt();
-        full = m_typed.size() >= 2 || n * 10 > last;
-        if (n < 1) return false;
-        day = n;
-        break;
-    }
-    }
-    const QDate typed = clampedDate(year, month, day);
-    if (typed.isValid() && typed >= minimumDate() && typed <= maximumDate()) setDate(typed);
-    return full;
+    if (typed.isValid() && typed != date() && typed >= minimumDate() && typed <= maximumDate()) setDate(typed);
 }
 
 void DatePicker::typeDigit(int digit)
@@ -167,18 +128,27 @@ void DatePicker::typeDigit(int digit)
         part = YearPart;
         m_typedPart = -1;
     }
-    if (part != m_typedPart) {
+    if (part != m_typedPart || m_typed.isEmpty()) {
+        // A part is begun: the rules read the digits against the date as it is now.
         m_typedPart = part;
         m_typed.clear();
+        m_partBase = m_blank ? QDate::currentDate() : date();
     }
     m_typed += QChar(u'0' + digit);
-    const bool full = applyTyped(false);
-    m_movedOn = full && part < DayPart;
-    if (full) {
+    const TypedDate typed = TypeDatePart(m_partBase, DatePart(part), m_typed, false);
+    applyTyped(typed.date);
+    m_movedOn = typed.complete && part < DayPart;
+    if (typed.complete) {
         m_typed.clear();
         m_typedPart = std::min(part + 1, int(DayPart));
     }
     selectPart(m_typedPart);
+}
+
+void DatePicker::finishPart()
+{
+    if (m_typedPart >= 0 && !m_typed.isEmpty())
+        applyTyped(TypeDatePart(m_partBase, DatePart(m_typedPart), m_typed, true).date);
 }
 
 void DatePicker::typeSeparator()
@@ -191,7 +161,7 @@ void DatePicker::typeSeparator()
         m_movedOn = false;
         return;
     }
-    applyTyped(true);
+    finishPart();
     m_typed.clear();
     m_typedPart = std::min(part + 1, int(DayPart));
     m_movedOn = false;
@@ -200,7 +170,7 @@ void DatePicker::typeSeparator()
 
 void DatePicker::finishTyping()
 {
-    applyTyped(true);
+    finishPart();
     m_typed.clear();
     m_typedPart = -1;
     m_movedOn = false;

@@ -2,7 +2,8 @@
 // A date box whose value is a Date: days counted from 1899/12/30, shown "yyyy/MM/dd". It takes
 // typed digits as desktop date pickers do: on focus one part is selected (the part under a click,
 // else the year); digits (full width too) replace that part and move on to the next when it is
-// full; a separator moves on as well; digits typed over the whole date start at the year.
+// complete, by the rules of TypeDatePart (a day past the month's end is its last day); a separator
+// moves on as well; digits typed over the whole date start at the year.
 
 #include <QDateEdit>
 
@@ -53,8 +54,10 @@ private:
     void typeSeparator();
     // Types one character when it is a digit or a separator; answers whether it was.
     bool typeCharacter(QChar c);
-    // Puts the digits typed into the part into the date; answers whether the part is full.
-    bool applyTyped(bool final);
+    // Shows a typed date when it is a new one within the picker's range.
+    void applyTyped(const QDate& typed);
+    // Reads the digits typed into the part as they stand: the part is left.
+    void finishPart();
     void finishTyping();
 
     bool m_keepsTimeOfDay = false;
@@ -65,5 +68,6 @@ private:
     bool m_settingByCode = false;
     int m_typedPart = -1;   // the part the digits in m_typed belong to
     QString m_typed;        // digits typed into that part so far
+    QDate m_partBase;       // the date when the first of them was typed
     bool m_movedOn = false; // the last digit filled its part and moved on
 };

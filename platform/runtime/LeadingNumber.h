@@ -4,15 +4,16 @@
 // exponent introduced by E or D (either case) with an optional sign. Reading stops at the first
 // character that cannot continue the number. "1 2.5" gives 12.5, "12.5mm" 12.5, "1,000" 1,
 // "abc" 0. The point is always "."; the locale plays no part. Full-width digits, point, signs,
-// letters and blanks, as a Japanese input method types them, read as their ASCII twins
-// ("１２．５" is 12.5, "－３" is -3). Every reader of a typed number goes through this one scan.
+// letters and blanks, as a Japanese input method types them, and the minus sign U+2212 read as
+// their ASCII twins ("１２．５" is 12.5, "－３" and "−3" are -3; the long-vowel mark in "ー3" is no
+// sign). Every reader of a typed number goes through this one scan.
 
 #include <QString>
 
 namespace Runtime {
 
-// The text with its full-width forms (U+FF01..U+FF5E, the ideographic blank) as their ASCII
-// twins, character for character; what a box that checks its typing sees ("１２．５" -> "12.5").
+// The text with its full-width forms (U+FF01..U+FF5E, the ideographic blank) and the minus sign
+// U+2212 as their ASCII twins, character for character; what a box that checks its typing sees ("１２．５" -> "12.5").
 QString AsciiNumberText(const QString& text);
 
 // What the scan of a text found.

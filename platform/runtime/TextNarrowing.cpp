@@ -49,6 +49,7 @@ QChar AsciiTwin(QChar c) {
     const char16_t u = c.unicode();
     if (u >= 0xFF01 && u <= 0xFF5E) return QChar(char16_t(u - 0xFF01 + 0x21));
     if (u == 0x3000) return QLatin1Char(' ');
+    if (u == 0x2212) return QLatin1Char('-');
     return c;
 }
 

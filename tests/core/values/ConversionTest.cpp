@@ -26,7 +26,10 @@ TEST(TextToValueTest, ReadsMarkersAndLeadingNumbers) {
         {u"ｎｐ", NpValue},    {u"Ｎp", NpValue},      {u" NP ", NpValue},      {u"-", DashValue},
         {u"－", DashValue},    {u" - ", DashValue},    {u"1 2.5", 12.5},        {u"12.5mm", 12.5},
         {u"1,000", 1},         {u"abc", 0},            {u"１２．５", 12.5},     {u"-3", -3},
-        {u"－３", -3},         {u"1.5e2", 150},        {u"NPX", 0}};
+        {u"－３", -3},         {u"1.5e2", 150},        {u"NPX", 0},
+        // the minus sign U+2212 is a minus as "－" is; the long-vowel mark ー is no sign
+        {u"−3", -3},           {u"−１２．５", -12.5},  {u"−", DashValue},      {u"ー3", 0},
+        {u"ー", 0}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(bits(TextToValue(u(text))), bits(expected)) << u(text).toStdString();
 }
@@ -71,10 +74,13 @@ TEST(TextToTimeTest, CompletesShortTimes) {
     const auto hms = [](int h, int m, int s) { return (h * 3600.0 + m * 60 + s) / 86400; };
     const std::pair<const char16_t*, double> cases[] = {
         {u"12", hms(12, 0, 0)},       {u"12.30", hms(12, 30, 0)}, {u"12:30", hms(12, 30, 0)},
-        {u"9:05:07", hms(9, 5, 7)},   {u" 9.05 ", hms(9, 5, 0)},  {u"0", 0}};
+        {u"9:05:07", hms(9, 5, 7)},   {u" 9.05 ", hms(9, 5, 0)},  {u"0", 0},
+        // full width, as an input method types it, reads as its ASCII twin
+        {u"１４：３０", hms(14, 30, 0)}, {u"９．３０", hms(9, 30, 0)}, {u"１２", hms(12, 0, 0)},
+        {u"　９：０５：０７　", hms(9, 5, 7)}, {u"１4:3０", hms(14, 30, 0)}, {u"９．０５ ", hms(9, 5, 0)}};
     for (const auto& [text, expected] : cases)
         EXPECT_DOUBLE_EQ(TextToTime(u(text)), expected) << u(text).toStdString();
-    for (const char16_t* bad : {u"", u"25", u"12:61", u"ab"})
+    for (const char16_t* bad : {u"", u"25", u"12:61", u"ab", u"　", u"２５：００", u"１２：６１", u"１２。３０"})
         EXPECT_TRUE(IsMissing(TextToTime(u(bad)))) << u(bad).toStdString();
 }
 

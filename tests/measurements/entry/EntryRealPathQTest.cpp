@@ -5,6 +5,8 @@
 #include "SurveyWorld.h"
 
 #include "EntryTyping.h"
+#include "TestPictures.h"
+#include "TypedText.h"
 #include "EntryWindowRun.h"
 #include "FlexGrid.h"
 #include "MeasurementWindows.h"
@@ -29,6 +31,7 @@
 #include "ui_frm歪List.h"
 
 #include <QApplication>
+#include <functional>
 #include <cmath>
 #include <QDir>
 #include <QLineEdit>
@@ -68,6 +71,57 @@ ScriptedChildren& scriptNewTiltMeasurement(ScriptedChildren& script)
         });
 }
 
+// A new inclinometer measurement taken by the person: the entry window shown, typed into by typing, and
+// closed with a click of OK.
+void scriptNewTiltEntry(ScriptedChildren& script, const QString& person,
+                        const std::function<void(frm傾斜Experiment*)>& typing)
+{
+    scriptNewTiltMeasurement(script).then([person, typing](QDialog* child) {
+        auto* entry = as<frm傾斜Experiment>(child);
+        QVERIFY(entry);
+        showEntry(entry);
+        entry->txt測定者->setText(person);
+        typing(entry);
+        QTest::mouseClick(entry->cmdOK, Qt::LeftButton);
+        QCOMPARE(entry->pbRetuen, 1);
+    });
+}
+
+// The date picker focused by a click, its whole date selected and typed over key by key.
+void typeWholeDate(DatePicker* picker, const QString& text)
+{
+    QTest::mouseClick(picker->lineEdit(), Qt::LeftButton);
+    QVERIFY(picker->hasFocus());
+    QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(picker, text);
+}
+
+// The measurement of the survey that the person took; nullptr when there is none.
+const MeasurementRecord* measurementBy(const SurveyRecord& survey, const QString& person)
+{
+    const MeasurementRecord* found = nullptr;
+    for (const MeasurementRecord& m : survey.MeasurementList.Entries())
+        if (m.測定者 == person) found = &m;
+    return found;
+}
+
+// Types a text key by key into the widget, each character one key click carrying it, as a keyboard in
+// full-width mode does ("１" as a key whose text is "１"); QTest::keyClicks would drop such characters.
+void typeKeys(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) QTest::keyClick(widget, char(c.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Types the text the way the row names: key by key, or committed by the input method a run at a time.
+void typeAs(const QString& how, QWidget* widget, const QString& text)
+{
+    if (how == QLatin1String("keys")) typeKeys(widget, text);
+    else typeText(widget, text);
+}
+
 } // namespace
 
 class EntryRealPathQTest : public QObject {
@@ -101,20 +155,13 @@ private slots:
         QStringList shownRow1, shownRow2;
         ScriptedChildren script;
         RecordingUi ui;
-        scriptNewTiltMeasurement(script)
-            .then([&](QDialog* child) {
-                auto* entry = as<frm傾斜Experiment>(child);
-                QVERIFY(entry);
-                QVERIFY(!entry->state.firstMeasurement);
-                showEntry(entry);
-                entry->txt測定者->setText(QStringLiteral("山田"));
-                entry->mnuInputType[0]->trigger();
-                typeCells(entry, {"12.5", "3", "-10.5", "-1", "7.25", "0.5", "-6.75", "-0.5"});
-                shownRow1 = rowTexts(entry->grid(), 1, 2, 14);
-                shownRow2 = rowTexts(entry->grid(), 2, 2, 14);
-                entry->cmdOK->click();
-                QCOMPARE(entry->pbRetuen, 1);
-            });
+        scriptNewTiltEntry(script, QStringLiteral("山田"), [&](frm傾斜Experiment* entry) {
+            QVERIFY(!entry->state.firstMeasurement);
+            entry->mnuInputType[0]->trigger();
+            typeCells(entry, {"12.5", "3", "-10.5", "-1", "7.25", "0.5", "-6.75", "-0.5"});
+            shownRow1 = rowTexts(entry->grid(), 1, 2, 14);
+            shownRow2 = rowTexts(entry->grid(), 2, 2, 14);
+        });
         main->ui().cmdMenu_1->click();
         QCOMPARE(script.opened.size(), 3);
         QCOMPARE(script.opened[2], QStringLiteral("frm傾斜Experiment"));
@@ -124,9 +171,7 @@ private slots:
         SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, id);
         QCOMPARE(stored.MeasurementList.UpperBound(), count + 1);
         RecalcAllMeasurements(stored);
-        const MeasurementRecord* added = nullptr;
-        for (const MeasurementRecord& m : stored.MeasurementList.Entries())
-            if (m.測定者 == QStringLiteral("山田")) added = &m;
+        const MeasurementRecord* added = measurementBy(stored, QStringLiteral("山田"));
         QVERIFY(added);
         QCOMPARE(added->Rows.UpperBound(), before.MeasurementList[1].Rows.UpperBound());
         const DepthRow& r1 = added->Rows[1];
@@ -145,33 +190,21 @@ private slots:
         QStringList shownX1;
         ScriptedChildren script;
         RecordingUi ui;
-        scriptNewTiltMeasurement(script)
-            .then([&](QDialog* child) {
-                auto* entry = as<frm傾斜Experiment>(child);
-                QVERIFY(entry);
-                showEntry(entry);
-                entry->txt測定者->setText(QStringLiteral("範囲外"));
-                // The measurement date: a click into it, the whole date selected and typed over.
-                QTest::mouseClick(entry->date試験日->lineEdit(), Qt::LeftButton);
-                QVERIFY(entry->date試験日->hasFocus());
-                QTest::keyClick(entry->date試験日, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(entry->date試験日, QStringLiteral("2030/03/05"));
-                entry->grid()->setFocus();
-                QCOMPARE(entry->date試験日->date(), QDate(2030, 3, 5));
-                entry->mnuInputType[0]->trigger();
-                typeCells(entry, {"1e400", "3", "-10.5", "-1", QString(400, u'9'), "0.5", "-6.75", "-0.5"});
-                shownX1 = {entry->grid()->textMatrix(1, 2), entry->grid()->textMatrix(2, 2)};
-                entry->cmdOK->click();
-                QCOMPARE(entry->pbRetuen, 1);
-            });
+        scriptNewTiltEntry(script, QStringLiteral("範囲外"), [&](frm傾斜Experiment* entry) {
+            // The measurement date: a click into it, the whole date selected and typed over.
+            typeWholeDate(entry->date試験日, QStringLiteral("2030/03/05"));
+            entry->grid()->setFocus();
+            QCOMPARE(entry->date試験日->date(), QDate(2030, 3, 5));
+            entry->mnuInputType[0]->trigger();
+            typeCells(entry, {"1e400", "3", "-10.5", "-1", QString(400, u'9'), "0.5", "-6.75", "-0.5"});
+            shownX1 = {entry->grid()->textMatrix(1, 2), entry->grid()->textMatrix(2, 2)};
+        });
         main->ui().cmdMenu_1->click();
         QCOMPARE(script.opened.size(), 3);
         QCOMPARE(ui.boxes.size(), 0);
 
         const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, id);
-        const MeasurementRecord* added = nullptr;
-        for (const MeasurementRecord& m : stored.MeasurementList.Entries())
-            if (m.測定者 == QStringLiteral("範囲外")) added = &m;
+        const MeasurementRecord* added = measurementBy(stored, QStringLiteral("範囲外"));
         QVERIFY(added);
         QCOMPARE(std::floor(added->測定日時), Runtime::DateSerial(2030, 3, 5));
         // The grid showed what the file holds: no reading, not the reading 0.
@@ -181,6 +214,84 @@ private slots:
         QCOMPARE(added->Rows[1].指示値Y1, 3.0);
         QVERIFY(IsMissing(added->Rows[2].指示値X1));
         QCOMPARE(added->Rows[2].指示値Y1, 0.5);
+    }
+
+    // The date, the time, the water level and a reading typed as a Japanese keyboard gives them: a day past
+    // the month's end, full-width times and the minus sign U+2212 read as what they look like.
+    void typedDateTimeAndMinusAreStored_data()
+    {
+        QTest::addColumn<QString>("how");        // "keys" or "input method"
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QDate>("storedDate");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("minutes");        // the stored time of day
+        QTest::addColumn<QString>("reading");    // X1 of the first depth
+        QTest::addColumn<double>("storedReading");
+        QTest::addColumn<QString>("water");
+        QTest::addColumn<double>("storedWater");
+        QTest::newRow("full-width colon, keys")
+            << "keys" << "2030/02/30" << QDate(2030, 2, 28) << QStringLiteral("１４：３０") << 14 * 60 + 30
+            << QStringLiteral("−3") << -3.0 << QStringLiteral("−１．５") << -1.5;
+        QTest::newRow("full-width point, input method")
+            << "input method" << "2028/02/30" << QDate(2028, 2, 29) << QStringLiteral("９．３０") << 9 * 60 + 30
+            << QStringLiteral("−0.5") << -0.5 << QStringLiteral("−3") << -3.0;
+        QTest::newRow("ideographic blanks, input method")
+            << "input method" << "2030/04/31" << QDate(2030, 4, 30) << QStringLiteral("　７：０５　") << 7 * 60 + 5
+            << QStringLiteral("－２") << -2.0 << QStringLiteral("ー3") << 0.0;
+        QTest::newRow("ASCII twins")
+            << "keys" << "2030/04/31" << QDate(2030, 4, 30) << "9.30" << 9 * 60 + 30 << "-3" << -3.0 << "-3" << -3.0;
+    }
+
+    void typedDateTimeAndMinusAreStored()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, date);
+        QFETCH(QDate, storedDate);
+        QFETCH(QString, time);
+        QFETCH(int, minutes);
+        QFETCH(QString, reading);
+        QFETCH(double, storedReading);
+        QFETCH(QString, water);
+        QFETCH(double, storedWater);
+        const int32_t id = SurveyWorld::storedHeads(InclinometerKind)[0].section(u':', 0, 0).toInt();
+        QString shownTime;
+        ScriptedChildren script;
+        RecordingUi ui;
+        scriptNewTiltEntry(script, QStringLiteral("全角"), [&](frm傾斜Experiment* entry) {
+            typeWholeDate(entry->date試験日, date);
+            QTest::mouseClick(entry->txt開始時間, Qt::LeftButton);
+            QVERIFY(entry->txt開始時間->hasFocus());
+            typeAs(how, entry->txt開始時間, time);
+            QTest::keyClick(entry->txt開始時間, Qt::Key_Tab);
+            shownTime = entry->txt開始時間->text();
+            QTest::mouseClick(entry->txt孔内水位, Qt::LeftButton);
+            typeAs(how, entry->txt孔内水位, water);
+            entry->grid()->setFocus();
+            entry->mnuInputType[0]->trigger();
+            QTRY_VERIFY(entry->grid()->isEditing());
+            QWidget* editor = QApplication::focusWidget();
+            QVERIFY(editor && entry->grid()->isAncestorOf(editor));
+            typeAs(how, editor, reading);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(entry->grid()->isEditing());
+            SaveTestPicture(entry, QStringLiteral("entry"),
+                            QStringLiteral("typed-date-time-minus-") + QString::fromLatin1(QTest::currentDataTag())
+                                .replace(u' ', u'-').remove(u','));
+        });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened.size(), 3);
+        QCOMPARE(ui.boxes.size(), 0);
+        // The box showed the time it read, as the ASCII text shows it.
+        QCOMPARE(shownTime, QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0')));
+
+        const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, id);
+        const MeasurementRecord* added = measurementBy(stored, QStringLiteral("全角"));
+        QVERIFY(added);
+        const double expected = Runtime::DateSerial(storedDate.year(), storedDate.month(), storedDate.day()) +
+                                Runtime::TimeSerial(minutes / 60, minutes % 60, 0);
+        QVERIFY2(std::abs(added->測定日時 - expected) < 1e-7, qPrintable(DateTimeToText(added->測定日時)));
+        QCOMPARE(added->Rows[1].指示値X1, storedReading);
+        QCOMPARE(added->孔内水位, storedWater);
     }
 
     void aNewStrainSurveyGetsItsDepthsAndReadings()

@@ -13,7 +13,9 @@
 #include "FlexGrid.h"
 #include "ModifierButton.h"
 #include "NumberBox.h"
+#include "NumberSpinBox.h"
 #include "PictureList.h"
+#include "TestPictures.h"
 #include "Twips.h"
 #include "TypedText.h"
 
@@ -30,6 +32,8 @@ private slots:
     void gridStartEditCanBeCancelled();
     void buttonCaptionPerModifier();
     void formattedNumberFollowsItsPattern();
+    void numberBoxesTakeTheMinusSign_data();
+    void numberBoxesTakeTheMinusSign();
     void datePickerKeepsWholeDays();
     void datePickerOptionsKeepTheTimeAndShowABlank();
     void datePickerTakesTypedDigits_data();
@@ -239,6 +243,49 @@ void ControlsQTest::formattedNumberFollowsItsPattern()
     QCOMPARE(box.text(), QStringLiteral("-8"));
 }
 
+void ControlsQTest::numberBoxesTakeTheMinusSign_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byKeys"); // key by key, or committed by the input method
+    QTest::addColumn<double>("expected");
+    QTest::newRow("minus sign, keys") << QStringLiteral("−3") << true << -3.0;
+    QTest::newRow("minus sign, input method") << QStringLiteral("−３") << false << -3.0;
+    QTest::newRow("full-width hyphen-minus") << QStringLiteral("－２．５") << false << -2.5;
+    QTest::newRow("ASCII") << QStringLiteral("-3") << true << -3.0;
+    QTest::newRow("the long-vowel mark is refused") << QStringLiteral("ー3") << true << 3.0;
+}
+
+void ControlsQTest::numberBoxesTakeTheMinusSign()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, byKeys);
+    QFETCH(double, expected);
+    QWidget window;
+    auto* whole = new NumberSpinBox(&window);
+    auto* decimal = new NumberDoubleSpinBox(&window);
+    auto* checked = new NumberBox(&window);
+    whole->setRange(-10, 10);
+    decimal->setRange(-10, 10);
+    checked->setValidator(new NumberValidator(-10, 10, 2, checked));
+    decimal->move(0, 30);
+    checked->move(0, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto type = [&](QWidget* box) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        if (!byKeys) return typeText(box, typed);
+        for (QChar c : typed) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    };
+    for (QWidget* box : {static_cast<QWidget*>(whole), static_cast<QWidget*>(decimal), static_cast<QWidget*>(checked)})
+        type(box);
+    checked->setFocus(); // the spin boxes take what was typed as the focus leaves them
+    QCOMPARE(decimal->value(), expected);
+    QCOMPARE(checked->value(), expected);
+    if (expected == std::trunc(expected)) QCOMPARE(whole->value(), int(expected));
+}
+
 void ControlsQTest::datePickerKeepsWholeDays()
 {
     DatePicker picker;
@@ -302,6 +349,25 @@ void ControlsQTest::datePickerTakesTypedDigits_data()
     QTest::newRow("a short year ends with the focus") << shown << "tab" << 0 << "25" << QDate(2025, 12, 17) << false << 0.0;
     QTest::newRow("a blank takes a typed date") << shown << "tab" << 0 << "20250305" << QDate(2025, 3, 5) << true << 0.0;
     QTest::newRow("the time of day stays") << shown << "tab" << 0 << "2025" << QDate(2025, 12, 17) << false << 0.75;
+    // A part typed past its end is its end: the nearest real date to what was typed.
+    const auto row = [](const char* name, QDate from, const char* focus, int at, const QString& typed, QDate to) {
+        QTest::newRow(name) << from << QString::fromLatin1(focus) << at << typed << to << false << 0.0;
+    };
+    row("February 29 of a common year", shown, "all", 6, "2025/02/29", QDate(2025, 2, 28));
+    row("February 30", shown, "all", 6, "2025/02/30", QDate(2025, 2, 28));
+    row("April 31", shown, "all", 6, "2025/04/31", QDate(2025, 4, 30));
+    row("February 29 of a leap year", shown, "all", 6, "2024/02/29", QDate(2024, 2, 29));
+    row("digits alone past the end", shown, "tab", 0, "20250229", QDate(2025, 2, 28));
+    row("a short month, then past the end", shown, "tab", 0, "2025/2/29", QDate(2025, 2, 28));
+    row("31 into the day of April", QDate(2025, 4, 15), "click", 9, "31", QDate(2025, 4, 30));
+    row("month 13", QDate(2026, 5, 17), "click", 6, "13", QDate(2026, 12, 17));
+    row("a month that lacks the day", QDate(2025, 3, 31), "click", 6, "04", QDate(2025, 4, 30));
+    row("day 00", QDate(2025, 4, 15), "click", 9, "00", QDate(2025, 4, 1));
+    row("month 0, then Tab", QDate(2025, 4, 15), "click", 6, "0", QDate(2025, 1, 15));
+    QTest::newRow("a blank takes a day past the end") << shown << "tab" << 0 << QStringLiteral("２０２５／０４／３１")
+                                                      << QDate(2025, 4, 30) << true << 0.0;
+    QTest::newRow("past the end keeps the time of day") << shown << "all" << 6 << "2025/02/29" << QDate(2025, 2, 28)
+                                                        << false << 0.25;
 }
 
 void ControlsQTest::datePickerTakesTypedDigits()
@@ -336,6 +402,8 @@ void ControlsQTest::datePickerTakesTypedDigits()
     QVERIFY(picker->hasFocus());
     QVERIFY(blank || picker->lineEdit()->hasSelectedText());
     typeText(picker, typed);
+    if (QByteArray(QTest::currentDataTag()) == "April 31")
+        SaveTestPicture(&window, QStringLiteral("controls"), QStringLiteral("date-picker-april-31-typed"));
     QTest::keyClick(picker, Qt::Key_Tab); // on to the next box; a pending part is finished
     after->setFocus();
     QCOMPARE(picker->date(), expected);

@@ -38,7 +38,9 @@ TEST(LeadingNumberTest, KnowsAWholeNumberText) {
 TEST(LeadingNumberTest, ReadsFullWidthFormsAsTheirAsciiTwins) {
     const std::pair<const char16_t*, double> cases[] = {
         {u"１２．５", 12.5}, {u"－３", -3},       {u"＋７", 7},       {u"７５．５mm", 75.5},
-        {u"１ｅ３", 1000},   {u"　１２　", 12},   {u"1２.5", 12.5},   {u"−3", 0}};  // U+2212 is no minus sign here
+        {u"１ｅ３", 1000},   {u"　１２　", 12},   {u"1２.5", 12.5},
+        // the minus sign U+2212 (input methods, pasted text) is a minus; the long-vowel mark ー is not
+        {u"−3", -3},         {u"−１２．５", -12.5}, {u"1E−3", 0.001},  {u"ー3", 0},        {u"ｰ3", 0}};
     for (const auto& [text, expected] : cases) {
         const QString t = QString::fromUtf16(text);
         SCOPED_TRACE(t.toStdString());
@@ -74,7 +76,8 @@ TEST(LeadingNumberTest, ANumberBeyondTheRangeOfADoubleIsNoNumber) {
 TEST(NarrowTextTest, NarrowsFullWidthFormsOnly) {
     const std::pair<const char16_t*, const char16_t*> cases[] = {
         {u"ＡＢＣｎｐ１２３－．", u"ABCnp123-."}, {u"　ａ　", u" a "}, {u"ガパアー", u"ｶﾞﾊﾟｱｰ"},
-        {u"ヴ、。", u"ｳﾞ､｡"}, {u"漢字ひらがなabc", u"漢字ひらがなabc"}, {u"￥", u"\\"}};
+        {u"ヴ、。", u"ｳﾞ､｡"}, {u"漢字ひらがなabc", u"漢字ひらがなabc"}, {u"￥", u"\\"},
+        {u"−３", u"-3"}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(NarrowText(QString::fromUtf16(text)), QString::fromUtf16(expected));
 }
