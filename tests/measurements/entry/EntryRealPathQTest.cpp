@@ -9,8 +9,11 @@
 #include "FlexGrid.h"
 #include "MeasurementWindows.h"
 #include "NumberBox.h"
+#include "PatternFormatter.h"
 #include "Recalculation.h"
+#include "ShownCells.h"
 #include "StringSub01.h"
+#include "TestPictures.h"
 #include "DateSerial.h"
 #include "DatePicker.h"
 #include "ValueMarkers.h"
@@ -30,6 +33,7 @@
 
 #include <QApplication>
 #include <cmath>
+#include <optional>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +70,29 @@ ScriptedChildren& scriptNewTiltMeasurement(ScriptedChildren& script)
             window->ui().cmdNewExperiment->click();
             window->ui().cmdOK->click();
         });
+}
+
+// The new-measurement path of the first inclinometer survey; in its entry window, shown with the
+// observer typed, act types the measurement and closes the window.
+ScriptedChildren& scriptTiltEntry(ScriptedChildren& script, const QString& observer,
+                                  const std::function<void(frm傾斜Experiment*)>& act)
+{
+    return scriptNewTiltMeasurement(script).then([observer, act](QDialog* child) {
+        auto* entry = as<frm傾斜Experiment>(child);
+        QVERIFY(entry);
+        showEntry(entry);
+        entry->txt測定者->setText(observer);
+        act(entry);
+    });
+}
+
+// The measurement of the stored survey that was entered by the observer, or none.
+std::optional<MeasurementRecord> storedMeasurementBy(int32_t surveyId, const QString& observer)
+{
+    const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, surveyId);
+    for (const MeasurementRecord& m : stored.MeasurementList.Entries())
+        if (m.測定者 == observer) return m;
+    return std::nullopt;
 }
 
 } // namespace
@@ -145,12 +172,7 @@ private slots:
         QStringList shownX1;
         ScriptedChildren script;
         RecordingUi ui;
-        scriptNewTiltMeasurement(script)
-            .then([&](QDialog* child) {
-                auto* entry = as<frm傾斜Experiment>(child);
-                QVERIFY(entry);
-                showEntry(entry);
-                entry->txt測定者->setText(QStringLiteral("範囲外"));
+        scriptTiltEntry(script, QStringLiteral("範囲外"), [&](frm傾斜Experiment* entry) {
                 // The measurement date: a click into it, the whole date selected and typed over.
                 QTest::mouseClick(entry->date試験日->lineEdit(), Qt::LeftButton);
                 QVERIFY(entry->date試験日->hasFocus());
@@ -181,6 +203,40 @@ private slots:
         QCOMPARE(added->Rows[1].指示値Y1, 3.0);
         QVERIFY(IsMissing(added->Rows[2].指示値X1));
         QCOMPARE(added->Rows[2].指示値Y1, 0.5);
+    }
+
+    // 1E+300 typed as a reading: no cell of the row shows some of its digits ("0000.00"), the
+    // reading's cell shows "###" with 1E+300 as its tooltip, and the file holds the reading.
+    void aReadingWiderThanItsCellIsNeverShownCut()
+    {
+        const QStringList heads = SurveyWorld::storedHeads(InclinometerKind);
+        const int32_t id = heads[0].section(u':', 0, 0).toInt();
+        ScriptedChildren script;
+        RecordingUi ui;
+        scriptTiltEntry(script, QStringLiteral("桁あふれ表示"), [&](frm傾斜Experiment* entry) {
+                entry->mnuInputType[0]->trigger();
+                typeCells(entry, {"1E+300", "3"});
+                FlexGrid* grid = entry->grid();
+                QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("1E+300"));
+                for (int col = 2; col < grid->cols(); ++col) {
+                    const double value = TextToValue(grid->textMatrix(1, col));
+                    if (IsMissing(value)) continue;
+                    VerifyShownWholeOrHashes(grid, 1, col, Runtime::FormatWithPattern(value, grid->colFormat(col)));
+                }
+                QCOMPARE(grid->shownText(1, 2).kind, CellTextFit::Kind::Hashes);
+                QCOMPARE(RestingTip(grid, 1, 2), QStringLiteral("1E+300"));
+                QCOMPARE(RestingTip(grid, 1, 3), QString());  // 3 shows whole: no tooltip of its own
+                SaveTestPicture(entry, QStringLiteral("measurements"), QStringLiteral("entry-grid-huge-reading"));
+                entry->cmdOK->click();
+                QCOMPARE(entry->pbRetuen, 1);
+            });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened.size(), 3);
+        QCOMPARE(ui.boxes.size(), 0);
+        const std::optional<MeasurementRecord> added = storedMeasurementBy(id, QStringLiteral("桁あふれ表示"));
+        QVERIFY(added);
+        QCOMPARE(added->Rows[1].指示値X1, 1e300);
+        QCOMPARE(added->Rows[1].指示値Y1, 3.0);
     }
 
     void aNewStrainSurveyGetsItsDepthsAndReadings()
