@@ -114,7 +114,11 @@ QString FormatFixedWidth(const FormatValue& value, const QString& pattern) {
         return *date == MissingValue ? blanks(width) : formatDate(*date, pattern);
     if (trimBlanks(value.text).isEmpty()) return blanks(width);
     if (width == 0) return value.text;
-    return padLeft(value.text, width).right(width);
+    // Cut to the width from the left, unless that would drop a digit: a number is never cut.
+    const QString padded = padLeft(value.text, width);
+    const QString dropped = padded.left(padded.size() - width);
+    const bool dropsDigit = std::any_of(dropped.begin(), dropped.end(), [](QChar c) { return c.isDigit(); });
+    return dropsDigit ? padded : padded.right(width);
 }
 
 QString FormatByCode(const FormatValue& value, int32_t code, int16_t width) {

@@ -54,7 +54,8 @@ struct FormatValue {
 
 // The value in exactly the pattern's width: numbers padded on the left (a number wider than its
 // pattern is shown whole, never cut), MissingValue as blanks, NpValue and DashValue centred,
-// dates formatted as they are, other texts right-aligned and cut to the width.
+// dates formatted as they are, other texts right-aligned and cut to the width from the left
+// unless the part cut away holds a digit (a text holding a number is never cut).
 QString FormatFixedWidth(const FormatValue& value, const QString& pattern);
 // The value in the pattern of a format code: with width >= 1 through the pattern's last width
 // characters; otherwise through the whole pattern, blanks at both ends removed.

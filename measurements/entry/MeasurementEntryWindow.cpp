@@ -102,7 +102,6 @@ void MeasurementEntryWindow::loadWindow(const QString& gridName)
     QFont gridFont = m_grid->font();
     gridFont.setPixelSize(12);
     m_grid->setFont(gridFont);
-    m_grid->setTextElideMode(Qt::ElideNone);
     m_grid->verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(300));
     txt孔内水位->setProperty("FormatString", QStringLiteral("0.00"));
     txt開始時間->setProperty("FormatString", QStringLiteral("h:mm"));

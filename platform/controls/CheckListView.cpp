@@ -1,5 +1,7 @@
 #include "CheckListView.h"
 
+#include "FittingItemDelegate.h"
+
 #include <QHeaderView>
 
 CheckListView::CheckListView(QWidget* parent) : QTreeWidget(parent)
@@ -7,6 +9,7 @@ CheckListView::CheckListView(QWidget* parent) : QTreeWidget(parent)
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
+    setItemDelegate(new FittingItemDelegate(this));
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it, int column) {
         if (column == 0)
             emit itemCheckChanged(indexOfTopLevelItem(it) + 1, it->checkState(0) == Qt::Checked);

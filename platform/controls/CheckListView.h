@@ -1,5 +1,6 @@
 #pragma once
-// A report-style list with a check mark at each item. Items are numbered from 1.
+// A report-style list with a check mark at each item. Items are numbered from 1; a number wider
+// than its column is shown by the cell text fitting rule, never cut.
 
 #include <QTreeWidget>
 

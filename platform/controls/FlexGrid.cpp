@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
+#include "FittingItemDelegate.h"
 #include "LeadingNumber.h"
 #include "PatternFormatter.h"
 #include "RgbColor.h"
@@ -44,15 +44,16 @@ public:
 
 } // namespace
 
-// Draws back colours, the fixed columns and the cell pictures; runs the grid's own editor.
-class FlexGridDelegate : public QStyledItemDelegate {
+// Draws back colours, the fixed columns, the cell texts by the fitting rule and the cell pictures;
+// runs the grid's own editor.
+class FlexGridDelegate : public FittingItemDelegate {
 public:
-    explicit FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit FlexGridDelegate(FlexGrid* grid) : FittingItemDelegate(grid), m_grid(grid) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
+        initFittedOption(&opt, index);
         if (index.column() < m_grid->fixedCols() && !index.data(BackColorRole).isValid())
             opt.backgroundBrush = opt.palette.button();
         const QPixmap picture = index.data(PictureRole).value<QPixmap>();
@@ -72,17 +73,28 @@ public:
     {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
+        editor->setAutoFillBackground(true); // widened, it covers the neighbouring cells
         editor->setAlignment(m_grid->colAlignment(index.column()));
         Q_UNUSED(option);
         editor->setProperty("gridRow", index.row() + 1);
         editor->setProperty("gridCol", index.column());
+        QObject::connect(editor, &QLineEdit::textChanged, editor, [this, editor] { fitEditorToText(editor); });
         return editor;
+    }
+
+    // The editor lies over its cell, widened over the neighbouring cells as far as its text needs.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        FittingItemDelegate::updateEditorGeometry(editor, option, index);
+        editor->setProperty("cellRect", editor->geometry());
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            fitEditorToText(line);
     }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
+        FittingItemDelegate::initStyleOption(option, index);
         const QString pattern = m_grid->colFormat(index.column());
         if (pattern.isEmpty())
             return;
@@ -108,10 +120,38 @@ protected:
                 return true;
             }
         }
-        return QStyledItemDelegate::eventFilter(object, event);
+        return FittingItemDelegate::eventFilter(object, event);
     }
 
 private:
+    // Widens an editor whose text is wider than its cell over whole neighbouring cells, toward the
+    // side its text is not aligned to and never beyond the viewport, so that the whole text being
+    // edited shows; it never gets narrower than the cell.
+    void fitEditorToText(QLineEdit* editor) const
+    {
+        const QRect cell = editor->property("cellRect").toRect();
+        const QWidget* area = editor->parentWidget();
+        if (!cell.isValid() || !area)
+            return;
+        const QMargins margins = editor->textMargins();
+        constexpr int lineEditPadding = 2 * 2 + 2; // the line edit's own margins and its cursor
+        const int needed = editor->fontMetrics().horizontalAdvance(editor->text()) + margins.left() + margins.right() +
+                           lineEditPadding;
+        if (needed <= cell.width()) {
+            editor->setGeometry(cell);
+            return;
+        }
+        const int width = std::min(needed, area->width());
+        int left = (editor->alignment() & Qt::AlignRight) ? cell.right() + 1 - width : cell.left();
+        left = std::max(0, std::min(left, area->width() - width));
+        int right = left + width;
+        if (const int c = m_grid->columnAt(left); c >= 0) // whole cells: no neighbour shows half a glyph
+            left = std::min(cell.left(), m_grid->columnViewportPosition(c));
+        if (const int c = m_grid->columnAt(right - 1); c >= 0)
+            right = std::max(cell.right() + 1, m_grid->columnViewportPosition(c) + m_grid->columnWidth(c));
+        editor->setGeometry(left, cell.top(), right - left, cell.height());
+    }
+
     FlexGrid* m_grid;
 };
 
@@ -270,6 +310,31 @@ void FlexGrid::setColFormat(int c, const QString& pattern)
         return;
     m_colFormat[c] = pattern;
     viewport()->update();
+}
+
+QStyleOptionViewItem FlexGrid::cellOption(int r, int c) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.widget = this;
+    option.rect = visualRect(model()->index(r - 1, c));
+    return option;
+}
+
+CellTextFit FlexGrid::shownText(int r, int c) const
+{
+    if (r < 1 || !inGrid(r, c))
+        return {};
+    const auto* delegate = dynamic_cast<const FittingItemDelegate*>(itemDelegate());
+    return delegate ? delegate->cellFit(cellOption(r, c), model()->index(r - 1, c)) : CellTextFit{};
+}
+
+QString FlexGrid::cellToolTip(int r, int c) const
+{
+    if (r < 1 || !inGrid(r, c))
+        return {};
+    const auto* delegate = dynamic_cast<const FittingItemDelegate*>(itemDelegate());
+    return delegate ? delegate->cellTip(cellOption(r, c), model()->index(r - 1, c)) : QString();
 }
 
 QString FlexGrid::colFormat(int c) const { return c >= 0 && c < m_colFormat.size() ? m_colFormat[c] : QString(); }

@@ -122,6 +122,10 @@ TEST(FormatFixedWidthTest, TreatsTextsByWhatTheyHold) {
     EXPECT_EQ(FormatFixedWidth(QStringLiteral("12.25"), pattern), QStringLiteral("  12.3"));
     EXPECT_EQ(FormatFixedWidth(QStringLiteral("abc"), pattern), QStringLiteral("   abc"));
     EXPECT_EQ(FormatFixedWidth(QStringLiteral("abcdefgh"), pattern), QStringLiteral("cdefgh"));
+    // A text is cut only where no digit goes with the part cut away.
+    EXPECT_EQ(FormatFixedWidth(QStringLiteral("1234567mm"), pattern), QStringLiteral("1234567mm"));
+    EXPECT_EQ(FormatFixedWidth(QStringLiteral("No.１２ abcd"), pattern), QStringLiteral("No.１２ abcd"));
+    EXPECT_EQ(FormatFixedWidth(QStringLiteral("abcd12mm"), pattern), QStringLiteral("cd12mm"));
     EXPECT_EQ(FormatFixedWidth(QStringLiteral("  "), pattern), QStringLiteral("      "));
     EXPECT_EQ(FormatFixedWidth(QStringLiteral("2005/3/12"), QStringLiteral("yyyy/mm/dd")), QStringLiteral("2005/03/12"));
     EXPECT_EQ(FormatByCode(QStringLiteral("abc"), -11), QStringLiteral("abc"));

@@ -11,8 +11,11 @@
 #include "FlexGrid.h"
 #include "MeasurementWindows.h"
 #include "NumberBox.h"
+#include "PatternFormatter.h"
 #include "Recalculation.h"
+#include "ShownCells.h"
 #include "StringSub01.h"
+#include "TestPictures.h"
 #include "DateSerial.h"
 #include "DatePicker.h"
 #include "ValueMarkers.h"
@@ -292,6 +295,39 @@ private slots:
         QVERIFY2(std::abs(added->測定日時 - expected) < 1e-7, qPrintable(DateTimeToText(added->測定日時)));
         QCOMPARE(added->Rows[1].指示値X1, storedReading);
         QCOMPARE(added->孔内水位, storedWater);
+    }
+
+    // 1E+300 typed as a reading: no cell of the row shows some of its digits ("0000.00"), the
+    // reading's cell shows "###" with 1E+300 as its tooltip, and the file holds the reading.
+    void aReadingWiderThanItsCellIsNeverShownCut()
+    {
+        const QStringList heads = SurveyWorld::storedHeads(InclinometerKind);
+        const int32_t id = heads[0].section(u':', 0, 0).toInt();
+        ScriptedChildren script;
+        RecordingUi ui;
+        scriptNewTiltEntry(script, QStringLiteral("桁あふれ表示"), [&](frm傾斜Experiment* entry) {
+            entry->mnuInputType[0]->trigger();
+            typeCells(entry, {"1E+300", "3"});
+            FlexGrid* grid = entry->grid();
+            QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("1E+300"));
+            for (int col = 2; col < grid->cols(); ++col) {
+                const double value = TextToValue(grid->textMatrix(1, col));
+                if (IsMissing(value)) continue;
+                VerifyShownWholeOrHashes(grid, 1, col, Runtime::FormatWithPattern(value, grid->colFormat(col)));
+            }
+            QCOMPARE(grid->shownText(1, 2).kind, CellTextFit::Kind::Hashes);
+            QCOMPARE(RestingTip(grid, 1, 2), QStringLiteral("1E+300"));
+            QCOMPARE(RestingTip(grid, 1, 3), QString());  // 3 shows whole: no tooltip of its own
+            SaveTestPicture(entry, QStringLiteral("measurements"), QStringLiteral("entry-grid-huge-reading"));
+        });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened.size(), 3);
+        QCOMPARE(ui.boxes.size(), 0);
+        const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, id);
+        const MeasurementRecord* added = measurementBy(stored, QStringLiteral("桁あふれ表示"));
+        QVERIFY(added);
+        QCOMPARE(added->Rows[1].指示値X1, 1e300);
+        QCOMPARE(added->Rows[1].指示値Y1, 3.0);
     }
 
     void aNewStrainSurveyGetsItsDepthsAndReadings()

@@ -9,12 +9,14 @@
 #include <QtTest>
 
 #include "AnimatedLabel.h"
+#include "CheckListView.h"
 #include "DatePicker.h"
 #include "FlexGrid.h"
 #include "ModifierButton.h"
 #include "NumberBox.h"
 #include "NumberSpinBox.h"
 #include "PictureList.h"
+#include "ShownCells.h"
 #include "TestPictures.h"
 #include "Twips.h"
 #include "TypedText.h"
@@ -27,6 +29,8 @@ private slots:
     void gridCurrentCellFollowsTheUser();
     void gridCellState();
     void gridSortsNumbersAsNumbers();
+    void listGivesTheWholeValueOfANarrowCell_data();
+    void listGivesTheWholeValueOfANarrowCell();
     void gridClipTextOfARange();
     void gridOwnEditorReportsEnter();
     void gridStartEditCanBeCancelled();
@@ -141,6 +145,35 @@ void ControlsQTest::gridSortsNumbersAsNumbers()
     QCOMPARE(grid.textMatrix(1, 1), QStringLiteral("9"));
     QCOMPARE(grid.textMatrix(3, 1), QStringLiteral("100"));
     QCOMPARE(grid.textMatrix(0, 1), QStringLiteral("観測ID")); // the title row stays put
+}
+
+void ControlsQTest::listGivesTheWholeValueOfANarrowCell_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("a number that fits") << QStringLiteral("12.50") << QString();
+    QTest::newRow("a number too wide") << QStringLiteral("123456789012.50") << QStringLiteral("123456789012.50");
+    QTest::newRow("a name too wide") << QStringLiteral("赤谷地区地すべり観測") << QStringLiteral("赤谷地区地すべり観測");
+}
+
+// A list's cell too narrow for its text gives the whole text as its tooltip.
+void ControlsQTest::listGivesTheWholeValueOfANarrowCell()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tip);
+    CheckListView list;
+    list.setColumnTitles({QStringLiteral("測定日"), QStringLiteral("深度")});
+    list.addItem(QStringLiteral("2008/01/01"));
+    list.setItemText(1, 1, text);
+    list.setColumnWidth(0, 120);
+    list.header()->setStretchLastSection(false);
+    list.setColumnWidth(1, 60);
+    list.resize(260, 120);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(RestingTip(&list, list.model()->index(0, 1)), tip);
+    SaveTestPicture(&list, QStringLiteral("controls"),
+                    QStringLiteral("check-list-") + QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-'));
 }
 
 void ControlsQTest::gridClipTextOfARange()

@@ -20,8 +20,10 @@
 #include "RainfallWindows.h"
 #include "RecordingReportControl.h"
 #include "RecordingUi.h"
+#include "ShownCells.h"
 #include "ReportControl.h"
 #include "StringSub01.h"
+#include "TestPictures.h"
 #include "TypedText.h"
 #include "LeadingNumber.h"
 #include "ValueMarkers.h"
@@ -87,6 +89,13 @@ RainfallStation storedStation(int32_t key) {
     LoadSaveRainfallStation(LoadStationOp, no, station);
     CloseAllDatabases();
     return station;
+}
+
+// The rainfall the file holds for the station on a day; MissingValue when it has no row of that day.
+double storedRainfallOn(int32_t key, double date) {
+    for (const RainfallRow& row : storedStation(key).Rows.Entries())
+        if (row.観測日時 == date) return row.雨量;
+    return MissingValue;
 }
 
 void shot(QWidget* w, const char* name) {
@@ -163,23 +172,31 @@ class RainfallWindowsTest : public QObject {
         QCOMPARE(w.mode(), 1);
     }
 
+    // Shows the annual table the entry window opened, on the given year; null when it is none or
+    // does not become active.
+    static frm雨量InputList* showAnnualTable(QDialog* child, const QString& year) {
+        auto* dialog = dynamic_cast<frm雨量InputList*>(child);
+        if (!dialog) return nullptr;
+        dialog->show();
+        if (!QTest::qWaitForWindowActive(dialog)) return nullptr;
+        dialog->ui().cbo年->setCurrentText(year);
+        return dialog;
+    }
+
     // The child's part: "6.5" typed into cell (8, 8) of 2008, the editor left open, and the
     // dialog destroyed while still shown, as when the program quits under it.
     void tearDownTheAnnualTableWithAnOpenEditor() {
         bool typed = false;
         scripts[QStringLiteral("frm雨量InputList")] = [&](QDialog* d) {
-            auto& dialog = dynamic_cast<frm雨量InputList&>(*d);
-            const Ui::frm雨量InputList& du = dialog.ui();
-            dialog.show();
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
-            du.cbo年->setCurrentText(QStringLiteral("2008"));
-            FlexGrid* table = du.grid雨量年表;
+            frm雨量InputList* dialog = showAnnualTable(d, QStringLiteral("2008"));
+            QVERIFY(dialog);
+            FlexGrid* table = dialog->ui().grid雨量年表;
             goToCell(table, 8, 8);
             QTRY_VERIFY(table->isEditing());
             qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6.5"));
-            typed = table->isEditing() && dialog.isVisible();
-            shot(&dialog, "year-table-open-editor");
+            typed = table->isEditing() && dialog->isVisible();
+            shot(dialog, "year-table-open-editor");
         };
         runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
             enterStation(w, u, 1);
@@ -695,6 +712,61 @@ private slots:
         const RainfallStation after = storedStation(1);
         QCOMPARE(after.Rows.UpperBound(), before.Rows.UpperBound() + (ok ? added2008 : 0));
         for (const RainfallRow& r : after.Rows.Entries()) QVERIFY(r.観測日時 > 1);
+    }
+
+    // 1234567 typed into a day cell of the annual table: the cell and its totals show the whole
+    // number or "###" with the whole value as their tooltip, the open editor shows every digit,
+    // and the daily grid and the file get 1234567.
+    void aNumberWiderThanItsDayCellIsNeverShownCut() {
+        int day = 0, month = 0;
+        scripts[QStringLiteral("frm雨量InputList")] = [&](QDialog* d) {
+            frm雨量InputList* dialog = showAnnualTable(d, QStringLiteral("2008"));
+            QVERIFY(dialog);
+            FlexGrid* table = dialog->ui().grid雨量年表;
+            day = 1, month = 2;
+            while (day < 28 && !table->textMatrix(day, month).trimmed().isEmpty()) ++day;
+            QVERIFY(table->textMatrix(day, month).trimmed().isEmpty());
+            typeInto(table, day, month, QStringLiteral("1234567"));
+            QCOMPARE(table->textMatrix(day, month), QStringLiteral("1234567.0"));
+            // Back on the cell, the editor shows every digit of what it edits.
+            QTRY_VERIFY(table->isEditing());
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(editor);
+            QCOMPARE(editor->text(), QStringLiteral("1234567.0"));
+            QVERIFY(editor->width() >= editor->fontMetrics().horizontalAdvance(editor->text()) + 4);
+            SaveTestPicture(dialog, QStringLiteral("rainfall"), QStringLiteral("year-table-big-number-editing"));
+            goToCell(table, day + 1, month);
+            QTRY_VERIFY(table->isEditing());
+            // The cell and every total it goes into; the day is wider than its cell in this font.
+            QVERIFY(table->shownText(day, month).needsTip());
+            const QList<QPair<int, int>> cells = {{day, month}, {YearTotalsRow, month}, {day, YearTotalsCol},
+                                                  {YearTotalsRow, YearTotalsCol}};
+            for (const auto& [row, col] : cells) {
+                VerifyShownWholeOrHashes(table, row, col, table->textMatrix(row, col).trimmed());
+                const CellTextFit fit = table->shownText(row, col);
+                QCOMPARE(RestingTip(table, row, col), fit.needsTip() ? table->textMatrix(row, col).trimmed() : QString());
+            }
+            QCOMPARE(RestingTip(table, day, month), QStringLiteral("1234567.0"));
+            SaveTestPicture(dialog, QStringLiteral("rainfall"), QStringLiteral("year-table-big-number"));
+            dialog->ui().cmdOK->click();
+            QCOMPARE(dialog->pbRetuen, 1);
+        };
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            u.cmdListInput->click();
+            FlexGrid* grid = u.grid雨量;
+            int shownAt = 0;
+            for (int r = 1; r < grid->rows(); ++r)
+                if (grid->textMatrix(r, 0) == QStringLiteral("2008/%1/%2").arg(month, 2, 10, QChar(u'0')).arg(day, 2, 10, QChar(u'0')))
+                    shownAt = r;
+            QVERIFY(shownAt > 0);
+            QCOMPARE(TextToValue(grid->textMatrix(shownAt, 1)), 1234567.0);
+            VerifyShownWholeOrHashes(grid, shownAt, 1, QStringLiteral("1234567.0"));
+            u.cmdOK->click();
+            QCOMPARE(w.mode(), 0);
+            u.cmdClose->click();
+        });
+        QCOMPARE(storedRainfallOn(1, Runtime::DateSerial(2008, month, day)), 1234567.0);
     }
 
     void aStoreThatFailsKeepsTheEntryOnTheScreen() {
