@@ -4,11 +4,14 @@
 #include "WaitMessage.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <algorithm>
 #include <cstdio>
 
@@ -24,21 +27,59 @@ QMessageBox::Icon iconOf(int style) {
     }
 }
 
+// The buttons of a style, left to right, and the answer Escape and the close box give; a box
+// that only asks yes or no, or abort, retry or ignore, is answered by its buttons alone.
 struct ButtonSet {
     QList<QPair<QMessageBox::StandardButton, int>> buttons;
+    int escapeAnswer = 0;  // 0: Escape and the close box do nothing
 };
 
 ButtonSet buttonsOf(int style) {
     using B = QMessageBox;
     switch (style & 0x0F) {
-    case vbOKCancel: return {{{B::Ok, vbOK}, {B::Cancel, vbCancel}}};
-    case vbAbortRetryIgnore: return {{{B::Abort, vbAbort}, {B::Retry, vbRetry}, {B::Ignore, vbIgnore}}};
-    case vbYesNoCancel: return {{{B::Yes, vbYes}, {B::No, vbNo}, {B::Cancel, vbCancel}}};
-    case vbYesNo: return {{{B::Yes, vbYes}, {B::No, vbNo}}};
-    case vbRetryCancel: return {{{B::Retry, vbRetry}, {B::Cancel, vbCancel}}};
-    default: return {{{B::Ok, vbOK}}};
+    case vbOKCancel: return {{{B::Ok, vbOK}, {B::Cancel, vbCancel}}, vbCancel};
+    case vbAbortRetryIgnore: return {{{B::Abort, vbAbort}, {B::Retry, vbRetry}, {B::Ignore, vbIgnore}}, 0};
+    case vbYesNoCancel: return {{{B::Yes, vbYes}, {B::No, vbNo}, {B::Cancel, vbCancel}}, vbCancel};
+    case vbYesNo: return {{{B::Yes, vbYes}, {B::No, vbNo}}, 0};
+    case vbRetryCancel: return {{{B::Retry, vbRetry}, {B::Cancel, vbCancel}}, vbCancel};
+    default: return {{{B::Ok, vbOK}}, vbOK};
     }
 }
+
+// A message box whose Escape and close box give the set's escape answer, or nothing at all:
+// Qt would otherwise take No or Abort for them by itself.
+class AnsweredBox final : public QMessageBox {
+public:
+    AnsweredBox(Icon icon, const QString& title, const QString& text, const ButtonSet& set)
+        : QMessageBox(icon, title, text), m_escapes(set.escapeAnswer != 0) {
+        for (const auto& [button, answer] : set.buttons) {
+            QAbstractButton* added = addButton(button);
+            if (answer == set.escapeAnswer) setEscapeButton(added);
+        }
+        if (!m_escapes)
+            setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) &
+                           ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!m_escapes && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (!m_escapes) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool m_escapes;
+};
 
 // Text lines up to this width never make a box wrap them itself: it wraps a layout wider than
 // half the screen or 500 pixels, the icon and margins (some 100 pixels) included.
@@ -90,17 +131,16 @@ public:
             std::fprintf(stderr, "[%s] %s\n", qPrintable(title), qPrintable(text));
             return set.buttons[chosenByDefault].second;
         }
-        QMessageBox box(iconOf(style), title, text);
+        AnsweredBox box(iconOf(style), title, text, set);
         box.setText(boxText(box, text));
-        for (const auto& [button, answer] : set.buttons) box.addButton(button);
         box.setDefaultButton(set.buttons[chosenByDefault].first);
         const WaitMessageAside aside;
         box.exec();
         const auto pressed = box.standardButton(box.clickedButton());
         for (const auto& [button, answer] : set.buttons)
             if (button == pressed) return answer;
-        // Closed by Esc or the close box: the last button (Cancel or No) answers.
-        return set.buttons.back().second;
+        // Closed from code, never by the user: the escape answer, or the last button where there is none.
+        return set.escapeAnswer ? set.escapeAnswer : set.buttons.back().second;
     }
     void beep() override { QApplication::beep(); }
 };

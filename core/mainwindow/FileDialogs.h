@@ -3,6 +3,8 @@
 // ("description|pattern|description|pattern"); matching ignores case, as the patterns do on
 // the platform the files come from.
 
+#include "FileTypeFilters.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,7 +15,7 @@ struct FileDialogRequest {
     QString title;
     QString filter;      // "歪み観測ファイル(*.DKR)|*.DKR|すべてのﾌｧｲﾙ (*.*)|*.*"
     QString presetName;  // a file name, or a folder followed by a wildcard pattern
-    bool save = false;           // a save dialog
+    bool save = false;           // a save dialog; a typed name gets the chosen type's extension
     bool fileMustExist = false;  // an open dialog that accepts only existing files
     bool confirmOverwrite = false;  // a save dialog that asks before an existing file is chosen
 };
@@ -24,7 +26,3 @@ using FileDialogRunner = std::function<QString(QWidget* owner, const FileDialogR
 // Tests install a runner of their own; null brings back the Qt dialog.
 void SetFileDialogRunner(FileDialogRunner runner);
 QString RunFileDialog(QWidget* owner, const FileDialogRequest& request);
-
-// The classic filter as Qt name filters: each description with its patterns in both cases;
-// "*.*" becomes "*".
-QStringList QtNameFilters(const QString& classicFilter);

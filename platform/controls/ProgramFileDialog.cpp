@@ -1,10 +1,14 @@
 #include "ProgramFileDialog.h"
 
+#include "FileTypeFilters.h"
+
+#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
 #include <QTreeView>
@@ -89,10 +93,29 @@ private:
 
 }  // namespace
 
-void DressFileDialog(QFileDialog& dialog) {
-    dialog.setProxyModel(new ProgramFileList(&dialog));
-    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+ProgramFileDialog::ProgramFileDialog(QWidget* owner, const QString& title, const QString& classicFilter)
+    : QFileDialog(owner, title) {
+    setOption(DontUseNativeDialog);
+    // The descriptions name their pattern already ("歪み観測ファイル(*.DKR)"); the patterns Qt
+    // matches, in both cases, stay out of sight.
+    setOption(HideNameFilterDetails);
+    setNameFilters(QtNameFilters(classicFilter));
+    setProxyModel(new ProgramFileList(this));
+    if (auto* list = findChild<QTreeView*>(QStringLiteral("treeView"))) {
         widenFileColumns(list);
-        new FitColumnsOnShow(&dialog, list);
+        new FitColumnsOnShow(this, list);
     }
+}
+
+void ProgramFileDialog::accept() {
+    auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (acceptMode() == AcceptSave && name) {
+        const QString typed = name->text();
+        // A folder's name opens the folder, as it does in every file dialog.
+        if (!typed.isEmpty() && !QFileInfo(directory(), typed).isDir()) {
+            const QString saved = SavedFileName(typed, selectedNameFilter());
+            if (saved != typed) name->setText(saved);
+        }
+    }
+    QFileDialog::accept();
 }

@@ -1,8 +1,16 @@
 #pragma once
 // Qt's own file dialog as the program shows it, whatever the system's locale: dates written as the
-// program writes them (yyyy/MM/dd HH:mm), sizes in Japanese, and columns wide enough for both.
+// program writes them (yyyy/MM/dd HH:mm), sizes in Japanese, columns wide enough for both, each
+// file type listed once by its description, and a saved name given its type's extension.
 
-class QFileDialog;
+#include <QFileDialog>
 
-// Dresses a dialog that does not use the desktop's native one; call before it is shown.
-void DressFileDialog(QFileDialog& dialog);
+class ProgramFileDialog final : public QFileDialog {
+public:
+    // A non-native dialog over the classic filter ("description|pattern|description|pattern").
+    ProgramFileDialog(QWidget* owner, const QString& title, const QString& classicFilter);
+
+    // A save dialog first gives the typed name the chosen type's extension (SavedFileName), so
+    // that the overwrite question and the chosen file both see the name the file gets.
+    void accept() override;
+};

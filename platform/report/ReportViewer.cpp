@@ -9,7 +9,6 @@
 #include "ReportErrorCodes.h"
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -192,11 +191,8 @@ void ReportViewer::printWithDialog() {
 }
 
 void ReportViewer::saveWithDialog() {
-    QFileDialog dialog(this, QStringLiteral("PDF保存"), QString(), QStringLiteral("PDF (*.pdf *.PDF)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ProgramFileDialog dialog(this, QStringLiteral("PDF保存"), QStringLiteral("PDFファイル(*.pdf)|*.pdf"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    DressFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
     if (savePdf(path) != 0) QMessageBox::warning(this, windowTitle(), QStringLiteral("PDFファイルを保存できませんでした。"));

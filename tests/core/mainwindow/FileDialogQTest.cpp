@@ -1,12 +1,15 @@
 // The program's file dialogs as a user meets them on a system whose locale is not Japanese
 // (run under LANG=C.UTF-8): opened from the main window's File menu on a copy of the samples,
-// Japanese throughout, file kinds and dates (yyyy/MM/dd HH:mm) shown whole, closed by a click.
+// Japanese throughout, file kinds and dates (yyyy/MM/dd HH:mm) shown whole, closed by a click;
+// each file type listed once, and a typed name saved with its type's extension and listed by
+// the dialog that opens that type.
 
 #include "Initialize01.h"
 #include "ProgramFolderFixture.h"
 #include "ProgramTranslations.h"
 #include "RecordingUi.h"
 #include "WaitMessage.h"
+#include "FileDialogTyping.h"
 #include "frmMain.h"
 #include "frmMessage.h"
 #include "ui_frmMain.h"
@@ -15,11 +18,14 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
@@ -76,6 +82,70 @@ bool shownWhole(const QTreeView* list, int column, const QString& text)
     const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
     return header->sectionSize(column) >= needed && right <= list->viewport()->width();
 }
+
+// Opens the menu bar's menu that holds the item and clicks the item, as a user does.
+void clickMenuItem(QMainWindow* window, const QString& itemName)
+{
+    auto* item = window->findChild<QAction*>(itemName);
+    QVERIFY(item);
+    for (QAction* top : window->menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        if (!menu || !menu->actions().contains(item)) continue;
+        QTest::mouseClick(window->menuBar(), Qt::LeftButton, {}, window->menuBar()->actionGeometry(top).center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        return;
+    }
+    QFAIL(qPrintable(QStringLiteral("no menu holds ") + itemName));
+}
+
+// Whether the next file dialog to come up lists the name in the folder, reached from the folder
+// it opens on by double-clicks on the folders in between; closed with キャンセル.
+class ListedCheck {
+public:
+    ListedCheck(QString name, QString folder) : m_name(std::move(name)), m_folder(std::move(folder))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+    bool seen = false;
+    bool inFolder = false;
+    bool listed = false;
+
+private:
+    void poll()
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || seen) return;
+        seen = true;
+        m_timer.stop();
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* icons = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        if (list && icons) {
+            QAbstractItemView* shown = icons->isVisible() ? icons : list;
+            const QStringList steps = QDir(dialog->directory()).relativeFilePath(m_folder).split(u'/');
+            for (const QString& step : steps) {
+                if (step.isEmpty() || step == QStringLiteral(".") || step == QStringLiteral("..")) break;
+                if (!QTest::qWaitFor([&] { return rowOf(list, step) >= 0; }, 2000)) break;
+                const QModelIndex folder = list->model()->index(rowOf(list, step), 0, list->rootIndex());
+                const QPoint centre = shown->visualRect(folder).center();
+                QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, centre);
+                QTest::mouseDClick(shown->viewport(), Qt::LeftButton, {}, centre);
+            }
+            inFolder = QDir(dialog->directory()) == QDir(m_folder);
+            // The folder is read in the background.
+            listed = QTest::qWaitFor([&] { return rowOf(list, m_name) >= 0; }, 2000);
+        }
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (QAbstractButton* cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr)
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        if (dialog->isVisible()) dialog->reject();
+    }
+    QString m_name;
+    QString m_folder;
+    QTimer m_timer;
+};
 
 } // namespace
 
@@ -181,6 +251,68 @@ private slots:
         QCOMPARE(seen.english, QStringList());
         QVERIFY(seen.closedByClick);
         QCOMPARE(CurrentDataFilePath, before);
+    }
+
+    void aTypedNameGetsTheChosenTypesExtension_data()
+    {
+        QTest::addColumn<QString>("item");       // the command that asks for the new file's name
+        QTest::addColumn<int>("typeSteps");      // down-arrow presses in the type list
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");      // the file made, in the dialog's folder
+        QTest::addColumn<QStringList>("types");  // the type list as shown
+        QTest::addColumn<bool>("listed");        // 開く lists the data file made (data files only)
+        const QStringList dataTypes{QStringLiteral("歪み観測ファイル(*.DKR)"), QStringLiteral("すべてのﾌｧｲﾙ (*.*)")};
+        const QStringList rainTypes{QStringLiteral("雨量ファイル(*.ame)"), QStringLiteral("すべてのﾌｧｲﾙ (*.*)")};
+        QTest::newRow("data file, bare name") << "mnuFileNew" << 0 << QStringLiteral("現場A")
+                                              << QStringLiteral("現場A.DKR") << dataTypes << true;
+        QTest::newRow("data file, lower-case extension") << "mnuFileNew" << 0 << QStringLiteral("現場A.dkr")
+                                                         << QStringLiteral("現場A.dkr") << dataTypes << true;
+        QTest::newRow("data file, dotted name") << "mnuFileNew" << 0 << QStringLiteral("現場A.v2")
+                                                << QStringLiteral("現場A.v2.DKR") << dataTypes << true;
+        QTest::newRow("data file, every file chosen") << "mnuFileNew" << 1 << QStringLiteral("現場A")
+                                                      << QStringLiteral("現場A") << dataTypes << false;
+        QTest::newRow("rainfall file, bare name") << "mnuFileRainfallDataNew" << 0 << QStringLiteral("雨量B")
+                                                  << QStringLiteral("雨量B.ame") << rainTypes << false;
+    }
+    void aTypedNameGetsTheChosenTypesExtension()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, typeSteps);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QFETCH(QStringList, types);
+        QFETCH(bool, listed);
+        const bool rainfall = item == QStringLiteral("mnuFileRainfallDataNew");
+        const QString folder = QFileInfo(rainfall ? RainfallFilePath : CurrentDataFilePath).absolutePath();
+        const QString expected = QDir(folder).filePath(saved);
+        QVERIFY(!QFileInfo::exists(expected));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        {
+            RecordingUi boxes;
+            FileDialogTyping typing(typed, typeSteps, QStringLiteral("filedialogs"),
+                                    QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u','));
+            clickMenuItem(main.get(), item);
+            QVERIFY(typing.seen);
+            QCOMPARE(typing.types, types);
+            QCOMPARE(typing.chosenType, types.at(typeSteps));
+            QVERIFY(typing.closedByEnter);
+            QCOMPARE(boxes.texts(), QStringList());
+        }
+        QVERIFY2(QFileInfo(expected).isFile(), qPrintable(expected));
+        QCOMPARE(QDir(folder).entryList({QFileInfo(typed).completeBaseName() + u'*'}, QDir::Files),
+                 QStringList{saved});  // nothing else made
+        QCOMPARE(rainfall ? RainfallFilePath : CurrentDataFilePath, expected);
+
+        if (rainfall) return;
+        // With no file open, 開く selects none: a file it lists is one its type takes in.
+        clickMenuItem(main.get(), QStringLiteral("mnuFileClose"));
+        QVERIFY(CurrentDataFilePath.isEmpty());
+        ListedCheck open(saved, folder);
+        clickMenuItem(main.get(), QStringLiteral("mnuFileOpen"));
+        QVERIFY(open.seen);
+        QVERIFY(open.inFolder);
+        QCOMPARE(open.listed, listed);
     }
 };
 

@@ -1,9 +1,11 @@
 // New measurements through the program's own path: the main window on a copy of the samples,
 // the site list, the survey window and its "新規測定", readings typed into the entry window with
-// key clicks, OK in both windows, and the data file read back and recomputed.
+// key clicks, OK in both windows (or Escape in the survey window and the question to save answered
+// on the real box), and the data file read back and recomputed.
 
 #include "SurveyWorld.h"
 
+#include "BoxAnswering.h"
 #include "EntryTyping.h"
 #include "TestPictures.h"
 #include "TypedText.h"
@@ -12,10 +14,10 @@
 #include "MeasurementWindows.h"
 #include "NumberBox.h"
 #include "PatternFormatter.h"
+#include "ProgramTranslations.h"
 #include "Recalculation.h"
 #include "ShownCells.h"
 #include "StringSub01.h"
-#include "TestPictures.h"
 #include "DateSerial.h"
 #include "DatePicker.h"
 #include "ValueMarkers.h"
@@ -54,9 +56,10 @@ void compareValue(double stored, const QString& shown)
     QVERIFY2(qAbs(stored - TextToValue(shown)) < 1e-9, qPrintable(QString::number(stored) + " vs " + shown));
 }
 
-// The first inclinometer survey of the site list and its new-measurement command; the survey window closes
-// with OK once the entry window that follows has been answered.
-ScriptedChildren& scriptNewTiltMeasurement(ScriptedChildren& script)
+// The first inclinometer survey of the site list and its new-measurement command; the survey window is left
+// by leave (by default its OK) once the entry window that follows has been answered.
+ScriptedChildren& scriptNewTiltMeasurement(ScriptedChildren& script,
+                                           std::function<void(frm傾斜Input*)> leave = nullptr)
 {
     return script
         .then([](QDialog* child) {
@@ -65,12 +68,15 @@ ScriptedChildren& scriptNewTiltMeasurement(ScriptedChildren& script)
             list->ui().grid観測地域->setRow(1);
             list->ui().cmdOK->click();
         })
-        .then([](QDialog* child) {
+        .then([leave](QDialog* child) {
             auto* window = as<frm傾斜Input>(child);
             QVERIFY(window);
             QVERIFY(window->ui().cmdNewExperiment->isEnabled());
             window->ui().cmdNewExperiment->click();
-            window->ui().cmdOK->click();
+            if (leave)
+                leave(window);
+            else
+                window->ui().cmdOK->click();
         });
 }
 
@@ -125,6 +131,27 @@ void typeAs(const QString& how, QWidget* widget, const QString& text)
     else typeText(widget, text);
 }
 
+// An entry step that types two readings for the measurer named and closes the entry window with OK.
+ScriptedChildren::Step typeTiltMeasurement(const QString& measurer)
+{
+    return [measurer](QDialog* child) {
+        auto* entry = as<frm傾斜Experiment>(child);
+        QVERIFY(entry);
+        showEntry(entry);
+        entry->txt測定者->setText(measurer);
+        entry->mnuInputType[0]->trigger();
+        typeCells(entry, {"12.5", "3"});
+        entry->cmdOK->click();
+        QCOMPARE(entry->pbRetuen, 1);
+    };
+}
+
+// Whether a measurement of the measurer named is stored in the survey.
+bool storedMeasurer(int32_t id, const QString& measurer)
+{
+    return measurementBy(SurveyWorld::storedSurvey(InclinometerKind, id), measurer) != nullptr;
+}
+
 } // namespace
 
 class EntryRealPathQTest : public QObject {
@@ -133,6 +160,7 @@ class EntryRealPathQTest : public QObject {
     std::unique_ptr<frmMain> main;
 
 private slots:
+    void initTestCase() { InstallQtTranslations(); }  // as the program starts: the boxes' buttons in Japanese
     void init()
     {
         world = std::make_unique<SurveyWorld>();
@@ -184,6 +212,33 @@ private slots:
         for (int k = 0; k < 10; ++k) compareValue(fields1[k], shownRow1[k]);
         compareValue(r2.測定値X, shownRow2[4]);
         compareValue(r2.変動量Y, shownRow2[9]);
+    }
+
+    void escapeNeverAnswersTheQuestionToSaveANewMeasurement()
+    {
+        const int32_t id = SurveyWorld::storedHeads(InclinometerKind).value(0).section(u':', 0, 0).toInt();
+        QVERIFY(id > 0);
+        bool leftByEscape = false;
+        ScriptedChildren script;
+        scriptNewTiltMeasurement(script, [&](frm傾斜Input* window) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window, Qt::Key_Escape);
+            leftByEscape = !window->isVisible();
+        }).then(typeTiltMeasurement(QStringLiteral("逃避")));
+        // The second Escape goes to the real box; はい is then clicked.
+        BoxAnswering box(BoxRequest::Escape, QMessageBox::Yes, QStringLiteral("messagebox"),
+                         QStringLiteral("survey-save-question"));
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened, (QStringList{"frm傾斜List", "frm傾斜Input", "frm傾斜Experiment"}));
+        QVERIFY(leftByEscape);
+        QVERIFY(box.seen);
+        QCOMPARE(box.text.remove(u'\n'), QStringLiteral("データが変更されています。保存しますか？"));
+        QCOMPARE(box.buttons, (QStringList{QStringLiteral("はい"), QStringLiteral("いいえ")}));
+        QVERIFY2(box.stayedUp, "Escape answered the question to save");
+        QVERIFY(!box.closeBoxShown);
+        QCOMPARE(box.later, QStringList());
+        QVERIFY(storedMeasurer(id, QStringLiteral("逃避")));
     }
 
     void aTypedDateAndReadingsBeyondTheRangeOfADoubleAreStored()

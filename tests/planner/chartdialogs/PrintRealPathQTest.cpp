@@ -10,10 +10,12 @@
 #include "CalcSheetPrinting.h"
 #include "CheckListView.h"
 #include "DocumentOpener.h"
+#include "FileDialogTyping.h"
 #include "FileDialogs.h"
 #include "FlexGrid.h"
 #include "KeyedStatusBar.h"
 #include "ModifierButton.h"
+#include "ProgramTranslations.h"
 #include "QuSub01.h"
 #include "frmDataLine.h"
 #include "frmGraphSetting.h"
@@ -152,6 +154,7 @@ class PrintRealPathQTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { InstallQtTranslations(); }  // as the program starts: Qt's own dialogs in Japanese
     void init()
     {
         world = std::make_unique<SurveyWorld>();
@@ -223,6 +226,35 @@ private slots:
         QCOMPARE(stored.Detail.測定表_LineN, 70.0);
         QCOMPARE(stored.Detail.測定表_FontSize, 3.0);
         QCOMPARE(stored.Detail.測定表_方向図描画Fiag, direction);
+    }
+
+    void aTableNameTypedInThePdfDialogGetsItsExtension()
+    {
+        // The program's own file dialog, a name typed without its extension.
+        SetFileDialogRunner(nullptr);
+        const QDir documents(GetSpecialFolderPath(5));
+        ScriptedChildren script;
+        RecordingUi ui;
+        int32_t id = 0;
+        FileDialogTyping typing(QStringLiteral("測定表B1"), 0, QStringLiteral("filedialogs"), QStringLiteral("table-pdf"));
+        scriptTiltPrintDialog(script, id, nullptr, [&](frm傾斜Print* dialog) {
+                dialog->show();
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                QTest::mouseClick(dialog->ui().cmdPDF, Qt::LeftButton);
+                QTest::mouseClick(dialog->ui().cmdCancel, Qt::LeftButton);
+            });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened.size(), 3);
+        QVERIFY(typing.seen);
+        QCOMPARE(typing.title, QStringLiteral("PDFファイル出力"));
+        QCOMPARE(typing.types, (QStringList{QStringLiteral("PDFファイル(*.pdf)"), QStringLiteral("すべてのﾌｧｲﾙ (*.*)")}));
+        QVERIFY(typing.closedByEnter);
+        QCOMPARE(ui.texts(), QStringList());
+        const QString pdf = documents.filePath(QStringLiteral("測定表B1.pdf"));
+        QVERIFY2(QFileInfo(pdf).isFile(), qPrintable(documents.entryList(QDir::Files).join(u',')));
+        QVERIFY(!QFileInfo::exists(documents.filePath(QStringLiteral("測定表B1"))));
+        QVERIFY(!pageSizes(pdf).isEmpty());
+        QVERIFY(wordTop(pdf, 1, QStringLiteral("孔内傾斜計測定表")) >= 0);
     }
 
     void fullWidthNumbersInTheTableDialogAreRead()

@@ -1,5 +1,6 @@
 // The viewer, printing as vectors and the printer back-end, on the offscreen platform.
 
+#include "FileDialogTyping.h"
 #include "ReportControlStandIn.h"
 #include "ReportDocumentFile.h"
 #include "ReportErrorCodes.h"
@@ -15,6 +16,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -73,6 +75,7 @@ private slots:
     void noPrinterIsReported();
     void printJobsCarryTheProgramsDocumentName_data();
     void printJobsCarryTheProgramsDocumentName();
+    void pdfTakesTheTypedNameWithItsExtension();
 };
 
 void ReportViewerTest::navigatesAndZooms() {
@@ -263,8 +266,6 @@ void ReportViewerTest::noPrinterIsReported() {
     QVERIFY(!system.jobOpen());
 }
 
-QTEST_MAIN(ReportViewerTest)
-#include "ReportViewerTest.moc"
 
 void ReportViewerTest::printJobsCarryTheProgramsDocumentName_data() {
     QTest::addColumn<bool>("fromViewer");
@@ -295,3 +296,32 @@ void ReportViewerTest::printJobsCarryTheProgramsDocumentName() {
     }
     QCOMPARE(PdfTitle(pdf), QStringLiteral("XXXXX Document"));
 }
+
+void ReportViewerTest::pdfTakesTheTypedNameWithItsExtension() {
+    QTemporaryDir dir;
+    const QString path = WriteDocument(dir, {BlankPage(297, 210), BlankPage(210, 297)});
+    ReportViewer viewer;
+    viewer.resize(800, 600);
+    viewer.show();
+    QVERIFY(viewer.openDocument(path));
+    // The dialog opens on the working folder.
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    FileDialogTyping typing(QStringLiteral("報告書"), 0, QStringLiteral("filedialogs"), QStringLiteral("report-pdf"));
+    QTest::mouseClick(viewer.findChild<QPushButton*>(QStringLiteral("cmdSavePdf")), Qt::LeftButton);
+    QDir::setCurrent(working);
+    QVERIFY(typing.seen);
+    QCOMPARE(typing.title, QStringLiteral("PDF保存"));
+    QCOMPARE(typing.types, QStringList{QStringLiteral("PDFファイル(*.pdf)")});
+    QVERIFY(typing.closedByEnter);
+    const QString pdf = dir.filePath(QStringLiteral("報告書.pdf"));
+    QVERIFY(QFileInfo(pdf).isFile());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("報告書"))));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished());
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))));
+}
+
+QTEST_MAIN(ReportViewerTest)
+#include "ReportViewerTest.moc"
