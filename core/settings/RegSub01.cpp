@@ -1,6 +1,7 @@
 #include "RegSub01.h"
 
 #include "DatabasePasswords.h"
+#include "FormPlacement.h"
 #include "ProgramSettings.h"
 
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -54,11 +56,12 @@ void writePath(const QString& name, const QString& path) {
     if (path.isEmpty()) DeleteRegistryValue(ApplicationTitle, SettingsSection, name);
 }
 
-// A Single stored as text; text that is no number gives the default.
-double readSingle(const QString& name, double defaultValue) {
+// A Single stored as text; text that is no number gives nothing.
+std::optional<double> readSingle(const QString& name) {
     bool ok = false;
     const float value = read(PositionSection, name, QString()).trimmed().toFloat(&ok);
-    return ok && std::isfinite(value) ? double(value) : defaultValue;
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return double(value);
 }
 
 QString singleText(double value) { return QString::number(double(float(value)), 'g', 7); }
@@ -78,9 +81,6 @@ TwipsScale primaryScreenTwips() {
     s.screenHeight = screen->geometry().height() * s.y;
     return s;
 }
-
-// A window is sizable unless its minimum and maximum sizes are the same (setFixedSize).
-bool isSizable(const QWidget* window) { return window->minimumSize() != window->maximumSize(); }
 
 }  // namespace
 
@@ -108,52 +108,30 @@ void SaveProgramSettings() {
     write(SettingsSection, RoundingValue, RoundComputedValues ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
-std::function<QMargins(const QWidget*)> WindowFrameMargins = [](const QWidget* window) {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
-};
-
 // All four values are those of the outer frame, title bar and borders included.
 void SaveFormPosition(const QWidget* window, const QString& name) {
     if (window->isMinimized()) return;
     const TwipsScale s = primaryScreenTwips();
-    const QRect outer = window->geometry().marginsAdded(WindowFrameMargins(window));
+    const QRect outer = OuterFrameOf(window);
     write(PositionSection, name + QStringLiteral("Left"), singleText(outer.x() * s.x));
     write(PositionSection, name + QStringLiteral("Top"), singleText(outer.y() * s.y));
     write(PositionSection, name + QStringLiteral("Width"), singleText(outer.width() * s.x));
     write(PositionSection, name + QStringLiteral("Height"), singleText(outer.height() * s.y));
 }
 
-// The stored outer frame is given back: the client area is the outer size less the frame.
+// The stored outer frame is given back, whether or not the window manager has framed the window yet.
 void RestoreFormPosition(QWidget* window, const QString& name) {
     const TwipsScale s = primaryScreenTwips();
-    const QMargins frame = WindowFrameMargins(window);
-    const QRect outerNow = window->geometry().marginsAdded(frame);
-    double left = outerNow.x() * s.x;
-    double top = outerNow.y() * s.y;
-    double width = outerNow.width() * s.x;
-    double height = outerNow.height() * s.y;
-    if (!window->isMinimized() && !window->isMaximized()) {
-        left = (s.screenWidth - width) / 2;
-        top = (s.screenHeight - height) / 2;
-    }
-    left = readSingle(name + QStringLiteral("Left"), left);
-    top = readSingle(name + QStringLiteral("Top"), top);
-    const bool sizable = isSizable(window);
-    if (sizable) {
-        width = readSingle(name + QStringLiteral("Width"), width);
-        height = readSingle(name + QStringLiteral("Height"), height);
-    }
-    if (left + width > s.screenWidth) left = s.screenWidth - width;
-    if (left < 0) left = 0;
-    if (top + height > s.screenHeight) top = s.screenHeight - height;
-    if (top < 0) top = 0;
-    if (sizable)
-        window->resize(int(std::lround(width / s.x)) - frame.left() - frame.right(),
-                       int(std::lround(height / s.y)) - frame.top() - frame.bottom());
-    window->move(int(std::lround(left / s.x)), int(std::lround(top / s.y)));
+    const QRect now = OuterFrameOf(window);
+    const StoredFormPosition stored{readSingle(name + QStringLiteral("Left")), readSingle(name + QStringLiteral("Top")),
+                                    readSingle(name + QStringLiteral("Width")),
+                                    readSingle(name + QStringLiteral("Height"))};
+    const QRectF nowTwips(now.x() * s.x, now.y() * s.y, now.width() * s.x, now.height() * s.y);
+    const QRectF twips = FormPlacement(stored, nowTwips, QSizeF(s.screenWidth, s.screenHeight),
+                                       window->minimumSize() != window->maximumSize(),
+                                       window->isMinimized() || window->isMaximized());
+    PlaceOuterFrame(window, QRect(int(std::lround(twips.left() / s.x)), int(std::lround(twips.top() / s.y)),
+                                  int(std::lround(twips.width() / s.x)), int(std::lround(twips.height() / s.y))));
 }
 
 QString GridColumnValueName(const QString& gridName, int column) {

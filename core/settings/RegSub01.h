@@ -2,11 +2,9 @@
 // Program settings, window positions and grid column widths in the settings store.
 
 #include "RegSub.h"
+#include "WindowFrames.h"
 
-#include <QMargins>
 #include <QString>
-
-#include <functional>
 
 class QWidget;
 
@@ -18,13 +16,11 @@ void LoadProgramSettings();
 void SaveProgramSettings();
 
 // Window positions under "ＦormPosition", in twips against the primary screen: left, top,
-// width and height of the outer frame. Restoring gives the same outer frame back.
+// width and height of the outer frame (WindowFrames.h). Restoring gives the same outer frame back,
+// also before the window manager has framed the window, and saving a hidden window stores the
+// outer frame it had.
 void SaveFormPosition(const QWidget* window, const QString& name);
 void RestoreFormPosition(QWidget* window, const QString& name);
-
-// The frame (title bar and borders) a window has around its client area: what the window
-// system reports, none before the window is shown. Tests put a frame of their own in place.
-extern std::function<QMargins(const QWidget*)> WindowFrameMargins;
 
 // Grid column widths under "GridCellWidth", one value per column: name + "_ColNo_" + the
 // column in two digits ("傾斜一覧_ColNo_03"). Any grid with cols(), colWidth(c) and

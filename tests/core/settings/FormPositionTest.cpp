@@ -2,8 +2,11 @@
 #include "RegistryStore.h"
 #include "TempSettingsStore.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSet>
 #include <QWidget>
 
 namespace {
@@ -15,14 +18,78 @@ protected:
         const QScreen* screen = QGuiApplication::primaryScreen();
         ASSERT_NE(screen, nullptr);
         twipsX = 1440.0 / screen->logicalDotsPerInchX();
+        twipsY = 1440.0 / screen->logicalDotsPerInchY();
         screenWidth = screen->geometry().width() * twipsX;
+        ForgetWindowFrames();
+    }
+    void TearDown() override {
+        ForgetWindowFrames();
+        TempSettingsStore::TearDown();
     }
     static void store(const QString& name, const QString& text) {
         SaveRegistryString(ApplicationTitle, QStringLiteral("ＦormPosition"), name, text);
     }
-    double twipsX = 15;
+    // Stores an outer frame in pixels as the program stores it, in twips.
+    void storeOuter(const QString& name, const QRect& outer) const {
+        store(name + QStringLiteral("Left"), QString::number(outer.x() * twipsX));
+        store(name + QStringLiteral("Top"), QString::number(outer.y() * twipsY));
+        store(name + QStringLiteral("Width"), QString::number(outer.width() * twipsX));
+        store(name + QStringLiteral("Height"), QString::number(outer.height() * twipsY));
+    }
+    // The stored outer frame in pixels.
+    QRect storedOuter(const QString& name) const {
+        const auto value = [&](const char* part) {
+            return GetRegistryString(ApplicationTitle, QStringLiteral("ＦormPosition"), name + QLatin1String(part), {})
+                .toDouble();
+        };
+        return QRect(qRound(value("Left") / twipsX), qRound(value("Top") / twipsY), qRound(value("Width") / twipsX),
+                     qRound(value("Height") / twipsY));
+    }
+    double twipsX = 15, twipsY = 15;
     double screenWidth = 0;
 };
+
+// A window manager as these tests play it: it frames a shown window some time after it is shown,
+// putting the frame where the window asked for its frame (the client area moves by the frame's top left),
+// and takes the frame away again when the window is hidden, leaving the client where the frame was.
+class FakeWindowManager {
+public:
+    explicit FakeWindowManager(const QMargins& frame) : m_frame(frame), m_saved(WindowFrameMargins) {
+        WindowFrameMargins = [this](const QWidget* w) { return m_framed.contains(w) ? m_frame : QMargins(); };
+    }
+    ~FakeWindowManager() { WindowFrameMargins = m_saved; }
+    void frame(QWidget* window) {
+        const QPoint asked = window->frameGeometry().topLeft();  // the platform's own frame, if any
+        m_framed.insert(window);
+        window->setGeometry(QRect(asked + QPoint(m_frame.left(), m_frame.top()), window->size()));
+    }
+    // The program restores the window and shows it; the window manager frames it.
+    void open(QWidget* window, const QString& name) {
+        RestoreFormPosition(window, name);
+        window->show();
+        frame(window);
+    }
+    void unframe(QWidget* window) {
+        m_framed.remove(window);
+        window->setGeometry(window->geometry().translated(-m_frame.left(), -m_frame.top()));
+    }
+    QRect outer(const QWidget* window) const { return window->geometry().marginsAdded(m_frame); }
+
+private:
+    QMargins m_frame;
+    std::function<QMargins(const QWidget*)> m_saved;
+    QSet<const QWidget*> m_framed;
+};
+
+// Lets the event loop run until the condition holds or the time (milliseconds) has passed.
+template <typename Condition>
+bool eventually(Condition condition, int milliseconds = 1000) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+const QMargins Frame(4, 30, 4, 4);  // borders of 4 px, a title bar of 26 px
 
 struct FakeGrid {
     std::vector<double> widths;
@@ -110,4 +177,68 @@ TEST_F(FormPositionTest, GridColumnWidthsRoundTripUnderTwoDigitNames) {
     FakeGrid restored{{1, 1, 1, 1, 777}};
     RestoreGridColumnWidths(restored, QStringLiteral("傾斜一覧"));
     EXPECT_EQ(restored.widths, (std::vector<double>{600, 1200, 0, 2500, 777}));
+}
+
+TEST_F(FormPositionTest, AWindowPlacedBeforeItIsFramedIsPutRightOnceFramed) {
+    const QRect outer(100, 120, 408, 334);
+    for (const bool sizable : {true, false}) {
+        SCOPED_TRACE(sizable ? "sizable" : "fixed size");
+        ForgetWindowFrames();
+        FakeWindowManager wm(Frame);
+        storeOuter(QStringLiteral("frm傾斜Experiment"), outer);
+        QWidget window;
+        if (sizable)
+            window.resize(50, 50);
+        else
+            window.setFixedSize(400, 300);
+        wm.open(&window, QStringLiteral("frm傾斜Experiment"));
+        EXPECT_TRUE(eventually([&] { return wm.outer(&window) == outer; }))
+            << wm.outer(&window).x() << "," << wm.outer(&window).y() << " " << wm.outer(&window).width() << "x"
+            << wm.outer(&window).height();
+        SaveFormPosition(&window, QStringLiteral("frm傾斜Experiment"));
+        EXPECT_EQ(storedOuter(QStringLiteral("frm傾斜Experiment")), outer);
+    }
+}
+
+TEST_F(FormPositionTest, TheNextWindowIsSizedWithTheFrameSeenBefore) {
+    FakeWindowManager wm(Frame);
+    QWidget first;
+    first.resize(200, 100);
+    wm.open(&first, QStringLiteral("Main"));
+    const QRect outer(100, 120, 408, 334);
+    storeOuter(QStringLiteral("frm雨量Input"), outer);
+    QWidget next;
+    RestoreFormPosition(&next, QStringLiteral("frm雨量Input"));
+    EXPECT_EQ(next.size(), QSize(400, 300));
+    EXPECT_EQ(next.pos(), outer.topLeft());
+}
+
+TEST_F(FormPositionTest, AHiddenWindowSavesTheOuterFrameItHad) {
+    const QRect left(200, 150, 308, 234);  // where the user left the frame
+    for (const bool frameGone : {false, true}) {
+        SCOPED_TRACE(frameGone ? "saved after the frame went" : "saved as it is hidden");
+        FakeWindowManager wm(Frame);
+        QWidget window;
+        window.resize(300, 200);
+        wm.open(&window, QStringLiteral("frm傾斜Print"));
+        eventually([] { return false; }, 50);  // the frame settles
+        window.setGeometry(left.marginsRemoved(Frame));
+        window.hide();
+        if (frameGone) wm.unframe(&window);
+        SaveFormPosition(&window, QStringLiteral("frm傾斜Print"));
+        EXPECT_EQ(storedOuter(QStringLiteral("frm傾斜Print")), left);
+    }
+}
+
+TEST_F(FormPositionTest, ASizeTheProgramGivesAfterRestoringStaysOnceFramed) {
+    FakeWindowManager wm(Frame);
+    storeOuter(QStringLiteral("frm雨量InputList"), QRect(100, 120, 608, 434));
+    QWidget window;
+    RestoreFormPosition(&window, QStringLiteral("frm雨量InputList"));
+    window.resize(500, 400);  // the window's own size, given after the restore
+    window.show();
+    wm.frame(&window);
+    eventually([] { return false; }, 100);  // the frame settles
+    EXPECT_EQ(window.size(), QSize(500, 400));
+    EXPECT_EQ(wm.outer(&window).topLeft(), QPoint(100, 120));
 }

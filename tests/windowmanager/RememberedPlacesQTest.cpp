@@ -1,0 +1,318 @@
+// The windows that remember their place, under a real X server with a window manager
+// (run-under-wm.sh starts both): each one opened and closed five times through the program's own
+// path from the main window, on a copy of the samples, as it opens and after the user resized and
+// moved it. Its outer frame (title bar and borders included) must come back the same each time.
+
+#include "SurveyWorld.h"
+
+#include "FlexGrid.h"
+#include "MeasurementWindows.h"
+#include "RainfallWindows.h"
+#include "TestPictures.h"
+#include "frmMain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+// What the user does in each window once it is up, in order: "name" presses the button or picks
+// the menu command of that name, "grid=row" selects a row of a grid and "list=item" an item of a
+// drop-down list. The last command closes it.
+const QHash<QString, QStringList>& UserCommands() {
+    static const QHash<QString, QStringList> commands = {
+        {QStringLiteral("frm傾斜List"), {"grid観測地域=1", "mnuInputData", "cmdCancel"}},
+        {QStringLiteral("frm傾斜Input"), {"cmdDetail", "cmdPrint", "cmdNewExperiment", "cmdGraph", "cmdCancel"}},
+        {QStringLiteral("frm傾斜Detail"), {"cmdCancel"}},
+        {QStringLiteral("frm傾斜Print"), {"cmdCancel"}},
+        {QStringLiteral("frm傾斜Experiment"), {"cmdViewGraph", "cmdCancel"}},
+        {QStringLiteral("frmViewGraph"), {"cmdCancel"}},
+        {QStringLiteral("frmPlanGraph"), {"mnuEdit_NewSheet", "cmdSetting", "cmdCancel"}},
+        {QStringLiteral("frmGraphSetting"), {"cboGraphType=4", "chkOverwrite", "cmdDataLine_0", "cmdCancel"}},
+        {QStringLiteral("frmDataLine"), {"cmdCancel"}},
+        {QStringLiteral("frm歪List"), {"grid観測地域=1", "mnuInputData", "cmdCancel"}},
+        {QStringLiteral("frm歪Input"), {"cmdDetail", "mnuPrint01", "mnuImport", "cmdNewExperiment", "cmdCancel"}},
+        {QStringLiteral("frm歪Detail"), {"cmdCancel"}},
+        {QStringLiteral("frm歪Print"), {"cmdCancel"}},
+        {QStringLiteral("frmDataImport"), {"cmdCancel"}},
+        {QStringLiteral("frm歪Experiment"), {"cmdCancel"}},
+        {QStringLiteral("frm雨量Input"),
+         {"grid観測地域=1", "mnuInputData", "cmdDetail", "cmdListInput", "cmdCancel", "grid観測地域=2", "cndPrint",
+          "cmdClose"}},
+        {QStringLiteral("frm雨量Detail"), {"cmdCancel"}},
+        {QStringLiteral("frm雨量InputList"), {"cmdCancel"}},
+        {QStringLiteral("frm雨量Print"), {"cmdCancel"}},
+    };
+    return commands;
+}
+
+// The sides of a window that the program sizes itself as the window opens, whatever they were left at:
+// the annual rainfall table opens at its design size, the graph settings as high as their page.
+Qt::Orientations sizedByTheProgram(const QString& name) {
+    if (name == QStringLiteral("frm雨量InputList")) return Qt::Horizontal | Qt::Vertical;
+    if (name == QStringLiteral("frmGraphSetting")) return Qt::Vertical;
+    return {};
+}
+
+QString text(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString text(const QList<QRect>& rects) {
+    QStringList all;
+    for (const QRect& r : rects) all << text(r);
+    return all.join(QStringLiteral(" → "));
+}
+
+// The outer frame as the window system has it (the widget's own copy may lag behind).
+QRect outerFrame(const QWidget* window) {
+    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+}
+
+bool framed(const QWidget* window) { return outerFrame(window) != window->geometry(); }
+
+// Waits until the window manager has framed the window and its frame has kept still for a moment.
+bool waitForSettledFrame(QWidget* window) {
+    if (!QTest::qWaitFor([window] { return framed(window); }, 5000)) return false;
+    QRect last = outerFrame(window);
+    int still = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (still < 6 && clock.elapsed() < 3000) {
+        QTest::qWait(15);
+        const QRect now = outerFrame(window);
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+    return still >= 6;
+}
+
+// Runs one user command in the window; answers an empty text or what went wrong.
+QString perform(QWidget* window, const QString& command) {
+    const int equals = command.indexOf(u'=');
+    if (equals > 0) {
+        const int index = command.mid(equals + 1).toInt();
+        if (auto* grid = window->findChild<FlexGrid*>(command.left(equals))) {
+            grid->setCurrent(index, 1);
+            return {};
+        }
+        if (auto* list = window->findChild<QComboBox*>(command.left(equals))) {
+            list->setCurrentIndex(index);
+            emit list->activated(index);  // as picked
+            return {};
+        }
+        return QStringLiteral("no grid or list ") + command;
+    }
+    if (auto* button = window->findChild<QAbstractButton*>(command)) {
+        if (!button->isEnabled()) return QStringLiteral("disabled: ") + command;
+        if (button->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            button->click();  // on a page of a tab not shown
+        return {};
+    }
+    if (auto* action = window->findChild<QAction*>(command)) {
+        if (!action->isEnabled()) return QStringLiteral("disabled: ") + command;
+        action->trigger();
+        return {};
+    }
+    return QStringLiteral("no command ") + command;
+}
+
+}  // namespace
+
+class RememberedPlacesQTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SurveyWorld> world;
+    RecordingUi* quiet = nullptr;
+
+    // Per window, the outer frame of each opening, and the one the user left it at.
+    QHash<QString, QList<QRect>> opened;
+    QHash<QString, QRect> leftByUser;
+    QStringList faults;
+    QStringList ownerPlaceFaults;
+    QSet<QString> owners;  // windows a child was opened over
+    bool userChanges = false;
+    bool firstOpening = false;
+    bool takePictures = false;
+
+    // The user drags the frame: somewhat larger (smaller when it would not fit) and elsewhere.
+    void resizeAndMove(QWidget* window) {
+        const QRect before = outerFrame(window);
+        const QRect screen = window->screen()->geometry();
+        const int dx = before.center().x() < screen.center().x() ? 37 : -37;
+        const int dy = before.center().y() < screen.center().y() ? 23 : -23;
+        QSize change(48, 32);
+        if (before.width() + 48 > screen.width() - 80 || before.height() + 32 > screen.height() - 80)
+            change = QSize(-48, -32);
+        window->move(before.topLeft() + QPoint(dx, dy));
+        if (window->minimumSize() != window->maximumSize()) window->resize(window->size() + change);
+        QTest::qWaitFor([&] { return outerFrame(window).topLeft() != before.topLeft(); }, 3000);
+        waitForSettledFrame(window);
+        if (outerFrame(window).topLeft() == before.topLeft())
+            faults << window->objectName() + QStringLiteral(": the window manager did not move it");
+        leftByUser[window->objectName()] = outerFrame(window);
+    }
+
+    // One window up: framed, measured, maybe resized by the user, then the user's commands.
+    void runWindow(QWidget* window) {
+        const QString name = window->objectName();
+        window->show();
+        if (!waitForSettledFrame(window)) {
+            faults << name + QStringLiteral(": never framed or never still, at ") + text(outerFrame(window));
+            return;
+        }
+        opened[name] << outerFrame(window);
+        if (takePictures)
+            SaveTestPicture(window->screen()->grabWindow(0), QStringLiteral("windowmanager"), name);
+        if (userChanges && firstOpening) resizeAndMove(window);
+        const QStringList commands = UserCommands().value(name);
+        for (const QString& command : commands) {
+            const QString fault = perform(window, command);
+            if (!fault.isEmpty()) faults << name + QStringLiteral(": ") + fault;
+        }
+        if (!commands.isEmpty() && window->isVisible())
+            faults << name + QStringLiteral(": still open after its last command");
+    }
+
+    // Each window's openings against what must come back: sizes in faults; places in faults too,
+    // but in ownerPlaceFaults for a window that had a child of its own open.
+    void compareOpenings(const QStringList& windows, const QString& mainCentred = QString()) {
+        for (const QString& name : windows) {
+            const QList<QRect>& seen = opened.value(name);
+            qInfo().noquote() << name << (userChanges ? "resized and moved:" : "as it opens:") << text(seen)
+                              << (userChanges ? QStringLiteral("left at ") + text(leftByUser.value(name)) : QString());
+            if (seen.size() != 5) {
+                faults << name + QStringLiteral(": opened %1 times").arg(seen.size());
+                continue;
+            }
+            QRect expected = userChanges ? leftByUser.value(name) : seen[0];
+            if (sizedByTheProgram(name) & Qt::Horizontal) expected.setWidth(seen[0].width());
+            if (sizedByTheProgram(name) & Qt::Vertical) expected.setHeight(seen[0].height());
+            QStringList& placeFaults = owners.contains(name) ? ownerPlaceFaults : faults;
+            for (int k = 1; k < 5; ++k) {
+                QRect want = expected;
+                if (name == mainCentred) {  // the main window centres itself on the screen as it comes up
+                    const QSize room = QGuiApplication::primaryScreen()->geometry().size() - want.size();
+                    want.moveTopLeft(QPoint(room.width() / 2, room.height() / 2));
+                    if ((want.topLeft() - seen[k].topLeft()).manhattanLength() <= 1)  // rounding
+                        want.moveTopLeft(seen[k].topLeft());
+                }
+                const QString fault = name + QStringLiteral(": opening %1 at %2, not %3; all: %4")
+                                                 .arg(k + 1)
+                                                 .arg(text(seen[k]), text(want), text(seen));
+                if (seen[k].size() != want.size())
+                    faults << fault;
+                else if (seen[k].topLeft() != want.topLeft())
+                    placeFaults << fault;
+            }
+        }
+    }
+
+    void verifyOpenings() {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        if (owners.isEmpty()) return;
+        // DimForm moves a window away off the screen while a child of it is open and back by mirroring
+        // where it then is; a window manager keeps part of a window on the screen, so it comes back elsewhere
+        // (clamped to the top left corner) and is stored there.
+        QEXPECT_FAIL("", "the off-screen move of DimForm does not come back to the same place under a window manager",
+                     Continue);
+        QVERIFY2(ownerPlaceFaults.isEmpty(), qPrintable(ownerPlaceFaults.join(u'\n')));
+    }
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    }
+
+    void init() {
+        world = std::make_unique<SurveyWorld>();
+        QVERIFY(world->started);
+        RegisterMeasurementWindows();  // the world leaves the survey windows' places empty
+        RegisterRainfallWindows();
+        opened.clear();
+        leftByUser.clear();
+        faults.clear();
+        ownerPlaceFaults.clear();
+        owners.clear();
+        quiet = new RecordingUi();
+        SetModalChildRunner([this](QWidget* owner, QDialog* child) {
+            if (owner) owners.insert(owner->objectName());
+            runWindow(child);
+        });
+    }
+    void cleanup() {
+        SetModalChildRunner(nullptr);
+        delete quiet;
+        quiet = nullptr;
+        UnregisterWorkWindow(WorkWindow::RainfallInput);
+        world.reset();
+    }
+
+    void windowsComeBackAsLeft_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("user");
+        QTest::addColumn<QStringList>("windows");
+        const QStringList tilt = {"frm傾斜List",       "frm傾斜Input", "frm傾斜Detail",   "frm傾斜Print",
+                                  "frm傾斜Experiment", "frmViewGraph", "frmPlanGraph", "frmGraphSetting",
+                                  "frmDataLine"};
+        const QStringList strain = {"frm歪List",  "frm歪Input",    "frm歪Detail",
+                                    "frm歪Print", "frmDataImport", "frm歪Experiment"};
+        const QStringList rainfall = {"frm雨量Input", "frm雨量Detail", "frm雨量InputList", "frm雨量Print"};
+        for (const bool user : {false, true}) {
+            const char* how = user ? "resized and moved" : "as it opens";
+            QTest::addRow("傾斜計, %s", how) << QStringLiteral("cmdMenu_1") << user << tilt;
+            QTest::addRow("パイプ歪計, %s", how) << QStringLiteral("cmdMenu_2") << user << strain;
+            QTest::addRow("雨量, %s", how) << QStringLiteral("cmdMenuRainfallInput") << user << rainfall;
+        }
+    }
+    void windowsComeBackAsLeft() {
+        QFETCH(QString, button);
+        QFETCH(bool, user);
+        QFETCH(QStringList, windows);
+        userChanges = user;
+        frmMain main;
+        main.RefreshMainWindow();
+        main.show();
+        QVERIFY(waitForSettledFrame(&main));
+        auto* command = main.findChild<QAbstractButton*>(button);
+        QVERIFY(command);
+        for (int k = 0; k < 5; ++k) {
+            firstOpening = k == 0;
+            takePictures = k == 1 && !user;
+            QVERIFY(command->isEnabled());
+            QTest::mouseClick(command, Qt::LeftButton);
+        }
+        compareOpenings(windows);
+        verifyOpenings();
+    }
+
+    // The main window, closed by the user (which stores its place) and opened again.
+    void theMainWindowComesBackAsLeft_data() {
+        QTest::addColumn<bool>("user");
+        QTest::newRow("as it opens") << false;
+        QTest::newRow("resized and moved") << true;
+    }
+    void theMainWindowComesBackAsLeft() {
+        QFETCH(bool, user);
+        userChanges = user;
+        for (int k = 0; k < 5; ++k) {
+            firstOpening = k == 0;
+            takePictures = k == 1 && !user;
+            frmMain main;
+            main.RefreshMainWindow();
+            runWindow(&main);
+            main.close();
+        }
+        compareOpenings({QStringLiteral("frmMain")}, QStringLiteral("frmMain"));
+        verifyOpenings();
+    }
+};
+
+QTEST_MAIN(RememberedPlacesQTest)
+#include "RememberedPlacesQTest.moc"
