@@ -118,12 +118,23 @@ void DimForm(QWidget* window, int16_t flag, int16_t percent)
         }
         return;
     }
+    // The frame as it was sent away is kept on the window: a window manager may keep part of a
+    // window on the screen, and mirroring where it then is would bring it back elsewhere.
+    const char* const sentAway = "kesFrameSentAway";
     if (flag == 0) {
+        if (window->property(sentAway).isValid())
+            return;  // already away
         if (window->isMinimized() || window->isMaximized())
             window->showNormal();
-        window->move(OffScreenPosition(window->frameGeometry()));
+        const QRect frame = window->frameGeometry();
+        const QPoint away = OffScreenPosition(frame);
+        window->setProperty(sentAway, QRect(away, frame.size()));
+        window->move(away);
     } else {
-        window->move(BackOnScreenPosition(window->frameGeometry(), screenSize(window)));
+        const QVariant sent = window->property(sentAway);
+        window->setProperty(sentAway, QVariant());
+        const QRect from = sent.isValid() ? sent.toRect() : window->frameGeometry();
+        window->move(BackOnScreenPosition(from, screenSize(window)));
     }
 }
 

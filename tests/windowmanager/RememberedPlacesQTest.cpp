@@ -135,8 +135,6 @@ class RememberedPlacesQTest : public QObject {
     QHash<QString, QList<QRect>> opened;
     QHash<QString, QRect> leftByUser;
     QStringList faults;
-    QStringList ownerPlaceFaults;
-    QSet<QString> owners;  // windows a child was opened over
     bool userChanges = false;
     bool firstOpening = false;
     bool takePictures = false;
@@ -180,8 +178,8 @@ class RememberedPlacesQTest : public QObject {
             faults << name + QStringLiteral(": still open after its last command");
     }
 
-    // Each window's openings against what must come back: sizes in faults; places in faults too,
-    // but in ownerPlaceFaults for a window that had a child of its own open.
+    // Each window's openings against what must come back, size and place; a window that had a child
+    // of its own open was moved away off the screen meanwhile and must come back all the same.
     void compareOpenings(const QStringList& windows, const QString& mainCentred = QString()) {
         for (const QString& name : windows) {
             const QList<QRect>& seen = opened.value(name);
@@ -194,7 +192,6 @@ class RememberedPlacesQTest : public QObject {
             QRect expected = userChanges ? leftByUser.value(name) : seen[0];
             if (sizedByTheProgram(name) & Qt::Horizontal) expected.setWidth(seen[0].width());
             if (sizedByTheProgram(name) & Qt::Vertical) expected.setHeight(seen[0].height());
-            QStringList& placeFaults = owners.contains(name) ? ownerPlaceFaults : faults;
             for (int k = 1; k < 5; ++k) {
                 QRect want = expected;
                 if (name == mainCentred) {  // the main window centres itself on the screen as it comes up
@@ -206,23 +203,13 @@ class RememberedPlacesQTest : public QObject {
                 const QString fault = name + QStringLiteral(": opening %1 at %2, not %3; all: %4")
                                                  .arg(k + 1)
                                                  .arg(text(seen[k]), text(want), text(seen));
-                if (seen[k].size() != want.size())
-                    faults << fault;
-                else if (seen[k].topLeft() != want.topLeft())
-                    placeFaults << fault;
+                if (seen[k] != want) faults << fault;
             }
         }
     }
 
     void verifyOpenings() {
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-        if (owners.isEmpty()) return;
-        // DimForm moves a window away off the screen while a child of it is open and back by mirroring
-        // where it then is; a window manager keeps part of a window on the screen, so it comes back elsewhere
-        // (clamped to the top left corner) and is stored there.
-        QEXPECT_FAIL("", "the off-screen move of DimForm does not come back to the same place under a window manager",
-                     Continue);
-        QVERIFY2(ownerPlaceFaults.isEmpty(), qPrintable(ownerPlaceFaults.join(u'\n')));
     }
 
 private slots:
@@ -238,13 +225,8 @@ private slots:
         opened.clear();
         leftByUser.clear();
         faults.clear();
-        ownerPlaceFaults.clear();
-        owners.clear();
         quiet = new RecordingUi();
-        SetModalChildRunner([this](QWidget* owner, QDialog* child) {
-            if (owner) owners.insert(owner->objectName());
-            runWindow(child);
-        });
+        SetModalChildRunner([this](QWidget*, QDialog* child) { runWindow(child); });
     }
     void cleanup() {
         SetModalChildRunner(nullptr);

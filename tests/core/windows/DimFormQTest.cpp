@@ -45,6 +45,7 @@ private slots:
     void olderSystemMovesTheWindowAwayAndBack();
     void windowWithoutControlMovesToo();
     void maximisedWindowIsDimmedInNormalState();
+    void windowComesBackWhereItWasWhereverItWasKeptMeanwhile();
     void permeateIsFoundOnlyByItsName();
     void windowWhosePluginCannotLoadHasNoVeil();
 };
@@ -108,6 +109,31 @@ void DimFormQTest::windowWithoutControlMovesToo()
     DimForm(&window, -1, 50);
     QCOMPARE(window.frameGeometry().right(), screen.width() - 1);
     QCOMPARE(window.frameGeometry().top(), before.top());
+}
+
+// A window manager keeps part of a window on the screen, so the window is not where it was sent;
+// it comes back where it was all the same, and a second move away does not send it further.
+void DimFormQTest::windowComesBackWhereItWasWhereverItWasKeptMeanwhile()
+{
+    QWidget window;
+    window.setGeometry(300, 200, 300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint before = framePos(window);
+
+    DimForm(&window, 0, 40);
+    window.move(-41, -33);  // where a window manager kept it
+    DimForm(&window, 0, 40);
+    QCOMPARE(framePos(window), QPoint(-41, -33));
+    DimForm(&window, -1, 50);
+    QCOMPARE(framePos(window), before);
+
+    // Once back, the next round mirrors the window's place anew.
+    window.move(120, 90);
+    DimForm(&window, 0, 40);
+    QCOMPARE(framePos(window), QPoint(-(120 + window.frameGeometry().width()), -(90 + window.frameGeometry().height())));
+    DimForm(&window, -1, 50);
+    QCOMPARE(framePos(window), QPoint(120, 90));
 }
 
 void DimFormQTest::maximisedWindowIsDimmedInNormalState()
