@@ -55,8 +55,8 @@ private:
         if (!m_picture.isEmpty()) {
             SaveTestPicture(box, m_group, m_picture);
             // Under a window manager, the box with the frame and title bar it was given too.
-            if (QGuiApplication::platformName() == QStringLiteral("xcb") && box->screen()) {
-                QTest::qWaitForWindowExposed(box);
+            if (QGuiApplication::platformName() == QStringLiteral("xcb") && box->screen() &&
+                QTest::qWaitForWindowExposed(box)) {
                 QTest::qWait(300);  // the frame is drawn by another program
                 SaveTestPicture(box->screen()->grabWindow(0, box->frameGeometry().x(), box->frameGeometry().y(),
                                                           box->frameGeometry().width(), box->frameGeometry().height()),

@@ -150,9 +150,9 @@ class RememberedPlacesQTest : public QObject {
             change = QSize(-48, -32);
         window->move(before.topLeft() + QPoint(dx, dy));
         if (window->minimumSize() != window->maximumSize()) window->resize(window->size() + change);
-        QTest::qWaitFor([&] { return outerFrame(window).topLeft() != before.topLeft(); }, 3000);
+        const bool moved = QTest::qWaitFor([&] { return outerFrame(window).topLeft() != before.topLeft(); }, 3000);
         waitForSettledFrame(window);
-        if (outerFrame(window).topLeft() == before.topLeft())
+        if (!moved || outerFrame(window).topLeft() == before.topLeft())
             faults << window->objectName() + QStringLiteral(": the window manager did not move it");
         leftByUser[window->objectName()] = outerFrame(window);
     }
