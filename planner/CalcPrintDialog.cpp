@@ -115,8 +115,8 @@ void CalcPrintDialog::exportPdf()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("PDFファイル出力");
-    request.filter = QStringLiteral("PDFファイル(*.pdf)|*.pdf|すべてのﾌｧｲﾙ (*.*)|*.*");
-    request.presetName = GetSpecialFolderPath(5) + QStringLiteral("/*.pdf");
+    request.filter = QStringLiteral("PDFファイル(*.PDF)|*.PDF|すべてのﾌｧｲﾙ (*.*)|*.*");
+    request.presetName = GetSpecialFolderPath(5) + QStringLiteral("/*.PDF");
     request.save = true;
     request.confirmOverwrite = true;
     const QString target = RunFileDialog(this, request);

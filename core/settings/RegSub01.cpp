@@ -64,6 +64,13 @@ std::optional<double> readSingle(const QString& name) {
     return double(value);
 }
 
+// A stored size no window can have (beyond the largest a window may be, as a damaged store may
+// hold) counts as missing.
+std::optional<double> windowSize(std::optional<double> twips, double twipsPerPixel) {
+    if (twips && std::abs(*twips / twipsPerPixel) <= QWIDGETSIZE_MAX) return twips;
+    return std::nullopt;
+}
+
 QString singleText(double value) { return QString::number(double(float(value)), 'g', 7); }
 
 struct TwipsScale {
@@ -124,8 +131,8 @@ void RestoreFormPosition(QWidget* window, const QString& name) {
     const TwipsScale s = primaryScreenTwips();
     const QRect now = OuterFrameOf(window);
     const StoredFormPosition stored{readSingle(name + QStringLiteral("Left")), readSingle(name + QStringLiteral("Top")),
-                                    readSingle(name + QStringLiteral("Width")),
-                                    readSingle(name + QStringLiteral("Height"))};
+                                    windowSize(readSingle(name + QStringLiteral("Width")), s.x),
+                                    windowSize(readSingle(name + QStringLiteral("Height")), s.y)};
     const QRectF nowTwips(now.x() * s.x, now.y() * s.y, now.width() * s.x, now.height() * s.y);
     const QRectF twips = FormPlacement(stored, nowTwips, QSizeF(s.screenWidth, s.screenHeight),
                                        window->minimumSize() != window->maximumSize(),

@@ -51,13 +51,7 @@ private slots:
         QList<int> toggled;
         ScriptedChildren script;
         script
-            .then([](QDialog* child) {
-                auto* list = as<frm歪List>(child);
-                QVERIFY(list);
-                list->ui().grid観測地域->setRow(1);
-                list->ui().mnuInputData->trigger();
-                list->ui().cmdCancel->click();
-            })
+            .then(OpenFirstSurveyByMenu<frm歪List>())
             .then([](QDialog* child) {
                 auto* window = as<frm歪Input>(child);
                 QVERIFY(window);

@@ -149,6 +149,21 @@ TEST_F(FormPositionTest, WindowsAreKeptOnTheScreen) {
     EXPECT_EQ(window.y(), 0);
 }
 
+// A damaged store: sizes and places near the largest Single keep the window's own size and put
+// it on the screen.
+TEST_F(FormPositionTest, SizesNoWindowCanHaveAreIgnored) {
+    store(QStringLiteral("frm傾斜ListLeft"), QStringLiteral("3E+38"));
+    store(QStringLiteral("frm傾斜ListTop"), QStringLiteral("-3E+38"));
+    store(QStringLiteral("frm傾斜ListWidth"), QStringLiteral("3E+38"));
+    store(QStringLiteral("frm傾斜ListHeight"), QStringLiteral("-3E+38"));
+    QWidget window;
+    window.resize(300, 200);
+    RestoreFormPosition(&window, QStringLiteral("frm傾斜List"));
+    EXPECT_EQ(window.size(), QSize(300, 200));
+    EXPECT_NEAR(window.x() * twipsX, screenWidth - 300 * twipsX, twipsX);
+    EXPECT_EQ(window.y(), 0);
+}
+
 TEST_F(FormPositionTest, FixedSizeWindowsKeepTheirSizeAndUnstoredOnesAreCentred) {
     store(QStringLiteral("frmDataLineWidth"), QStringLiteral("9000"));
     QWidget fixed;

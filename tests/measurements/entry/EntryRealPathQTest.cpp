@@ -62,12 +62,7 @@ ScriptedChildren& scriptNewTiltMeasurement(ScriptedChildren& script,
                                            std::function<void(frm傾斜Input*)> leave = nullptr)
 {
     return script
-        .then([](QDialog* child) {
-            auto* list = as<frm傾斜List>(child);
-            QVERIFY(list);
-            list->ui().grid観測地域->setRow(1);
-            list->ui().cmdOK->click();
-        })
+        .then(OpenFirstSurveyByOK<frm傾斜List>())
         .then([leave](QDialog* child) {
             auto* window = as<frm傾斜Input>(child);
             QVERIFY(window);

@@ -98,12 +98,7 @@ void runSurvey(ScriptedChildren& script, frmMain* main, int menu, std::function<
                std::function<void(MeasurementEntryWindow*)> onEntry)
 {
     script
-        .then([](QDialog* child) {
-            auto* list = as<List>(child);
-            QVERIFY(list);
-            list->ui().grid観測地域->setRow(1);
-            list->ui().cmdOK->click();
-        })
+        .then(OpenFirstSurveyByOK<List>())
         .then([onSurvey](QDialog* child) {
             auto* window = as<Input>(child);
             QVERIFY(window);

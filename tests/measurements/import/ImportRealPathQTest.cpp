@@ -48,13 +48,7 @@ class ImportRealPathTest : public QObject {
                                       QStringList* listedDates = nullptr) {
         SetFileDialogRunner([csv](QWidget*, const FileDialogRequest&) { return csv; });
         script
-            .then([](QDialog* child) {
-                auto* list = as<frm歪List>(child);
-                QVERIFY(list);
-                list->ui().grid観測地域->setRow(1);
-                list->ui().mnuInputData->trigger();
-                list->ui().cmdCancel->click();
-            })
+            .then(OpenFirstSurveyByMenu<frm歪List>())
             .then([listedDates](QDialog* child) {
                 auto* window = as<frm歪Input>(child);
                 QVERIFY(window);

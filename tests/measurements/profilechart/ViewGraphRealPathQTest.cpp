@@ -57,13 +57,7 @@ private slots:
         ScriptedChildren script;
         RecordingUi ui;
         script
-            .then([](QDialog* child) {
-                auto* list = as<frm傾斜List>(child);
-                QVERIFY(list);
-                list->ui().grid観測地域->setRow(1);
-                list->ui().mnuInputData->trigger();
-                list->ui().cmdCancel->click();
-            })
+            .then(OpenFirstSurveyByMenu<frm傾斜List>())
             .then([](QDialog* child) {
                 auto* window = as<frm傾斜Input>(child);
                 QVERIFY(window);

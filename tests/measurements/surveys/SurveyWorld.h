@@ -69,6 +69,30 @@ Window* as(QDialog* child) {
     return window;
 }
 
+// A step answering a site list (frm傾斜List or frm歪List): its first survey opened by the list's OK.
+template <typename List>
+ScriptedChildren::Step OpenFirstSurveyByOK() {
+    return [](QDialog* child) {
+        auto* list = as<List>(child);
+        QVERIFY(list);
+        list->ui().grid観測地域->setRow(1);
+        list->ui().cmdOK->click();
+    };
+}
+
+// A step answering a site list: its first survey opened by the data-entry menu command, the list then
+// left with its Cancel.
+template <typename List>
+ScriptedChildren::Step OpenFirstSurveyByMenu() {
+    return [](QDialog* child) {
+        auto* list = as<List>(child);
+        QVERIFY(list);
+        list->ui().grid観測地域->setRow(1);
+        list->ui().mnuInputData->trigger();
+        list->ui().cmdCancel->click();
+    };
+}
+
 class SurveyWorld {
 public:
     SurveyWorld() {

@@ -372,8 +372,8 @@ void PrintDialogQTest::pdfGoesToTheChosenFile()
     QCOMPARE(world.asked.size(), 1);
     const FileDialogRequest& r = world.asked[0];
     QCOMPARE(r.title, QStringLiteral("PDFファイル出力"));
-    QCOMPARE(r.filter, QStringLiteral("PDFファイル(*.pdf)|*.pdf|すべてのﾌｧｲﾙ (*.*)|*.*"));
-    QCOMPARE(r.presetName, GetSpecialFolderPath(5) + QStringLiteral("/*.pdf"));
+    QCOMPARE(r.filter, QStringLiteral("PDFファイル(*.PDF)|*.PDF|すべてのﾌｧｲﾙ (*.*)|*.*"));
+    QCOMPARE(r.presetName, GetSpecialFolderPath(5) + QStringLiteral("/*.PDF"));
     QVERIFY(r.save && r.confirmOverwrite && !r.fileMustExist);
     QCOMPARE(world.calls({"startOption"}).size(), 1);
     QCOMPARE(world.opener.opened, QStringList{PrintTempPdfPath()});

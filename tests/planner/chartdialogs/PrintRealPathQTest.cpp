@@ -132,12 +132,7 @@ class PrintRealPathQTest : public QObject {
                                       std::function<void(frm傾斜Print*)> onDialog)
     {
         script
-            .then([](QDialog* child) {
-                auto* list = as<frm傾斜List>(child);
-                QVERIFY(list);
-                list->ui().grid観測地域->setRow(1);
-                list->ui().cmdOK->click();
-            })
+            .then(OpenFirstSurveyByOK<frm傾斜List>())
             .then([&id, surveyWindow](QDialog* child) {
                 auto* window = as<frm傾斜Input>(child);
                 QVERIFY(window);
@@ -247,10 +242,10 @@ private slots:
         QCOMPARE(script.opened.size(), 3);
         QVERIFY(typing.seen);
         QCOMPARE(typing.title, QStringLiteral("PDFファイル出力"));
-        QCOMPARE(typing.types, (QStringList{QStringLiteral("PDFファイル(*.pdf)"), QStringLiteral("すべてのﾌｧｲﾙ (*.*)")}));
+        QCOMPARE(typing.types, (QStringList{QStringLiteral("PDFファイル(*.PDF)"), QStringLiteral("すべてのﾌｧｲﾙ (*.*)")}));
         QVERIFY(typing.closedByEnter);
         QCOMPARE(ui.texts(), QStringList());
-        const QString pdf = documents.filePath(QStringLiteral("測定表B1.pdf"));
+        const QString pdf = documents.filePath(QStringLiteral("測定表B1.PDF"));
         QVERIFY2(QFileInfo(pdf).isFile(), qPrintable(documents.entryList(QDir::Files).join(u',')));
         QVERIFY(!QFileInfo::exists(documents.filePath(QStringLiteral("測定表B1"))));
         QVERIFY(!pageSizes(pdf).isEmpty());
@@ -297,12 +292,7 @@ private slots:
         RecordingUi ui;
         int32_t id = 0;
         script
-            .then([](QDialog* child) {
-                auto* list = as<frm歪List>(child);
-                QVERIFY(list);
-                list->ui().grid観測地域->setRow(1);
-                list->ui().cmdOK->click();
-            })
+            .then(OpenFirstSurveyByOK<frm歪List>())
             .then([&](QDialog* child) {
                 auto* window = as<frm歪Input>(child);
                 QVERIFY(window);

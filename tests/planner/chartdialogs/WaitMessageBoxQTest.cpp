@@ -88,12 +88,7 @@ template <typename List, typename Input, typename Print>
 void openPrintDialog(ScriptedChildren& script, const PrintStep& step, QAbstractButton* menuButton)
 {
     script
-        .then([](QDialog* child) {
-            auto* list = as<List>(child);
-            QVERIFY(list);
-            list->ui().grid観測地域->setRow(1);
-            list->ui().cmdOK->click();
-        })
+        .then(OpenFirstSurveyByOK<List>())
         .then([](QDialog* child) {
             auto* window = as<Input>(child);
             QVERIFY(window);

@@ -103,13 +103,7 @@ void keepTabPictures(frmPlanGraph* planner)
 ScriptedChildren& scriptPlannerOfFirstSurvey(ScriptedChildren& script, int32_t& surveyId)
 {
     return script
-        .then([](QDialog* child) {
-            auto* list = as<frm傾斜List>(child);
-            QVERIFY(list);
-            list->ui().grid観測地域->setRow(1);
-            list->ui().mnuInputData->trigger();
-            list->ui().cmdCancel->click();
-        })
+        .then(OpenFirstSurveyByMenu<frm傾斜List>())
         .then([&surveyId](QDialog* child) {
             auto* window = as<frm傾斜Input>(child);
             QVERIFY(window);
