@@ -118,9 +118,12 @@ void DimForm(QWidget* window, int16_t flag, int16_t percent)
         }
         return;
     }
-    // The frame as it was sent away is kept on the window: a window manager may keep part of a
-    // window on the screen, and mirroring where it then is would bring it back elsewhere.
+    // The frame as it was sent away is kept on the window, with where its client area lay in it: a
+    // window manager may keep part of a window on the screen, and mirroring where it then is would
+    // bring it back elsewhere. The way back is set by the client area, which the window system knows
+    // for certain, while the frame it reports may still be that of before the window was framed.
     const char* const sentAway = "kesFrameSentAway";
+    const char* const clientInFrame = "kesClientInFrame";
     if (flag == 0) {
         if (window->property(sentAway).isValid())
             return;  // already away
@@ -129,12 +132,20 @@ void DimForm(QWidget* window, int16_t flag, int16_t percent)
         const QRect frame = window->frameGeometry();
         const QPoint away = OffScreenPosition(frame);
         window->setProperty(sentAway, QRect(away, frame.size()));
+        window->setProperty(clientInFrame, window->geometry().topLeft() - frame.topLeft());
         window->move(away);
     } else {
         const QVariant sent = window->property(sentAway);
+        const QPoint offset = window->property(clientInFrame).toPoint();
         window->setProperty(sentAway, QVariant());
-        const QRect from = sent.isValid() ? sent.toRect() : window->frameGeometry();
-        window->move(BackOnScreenPosition(from, screenSize(window)));
+        window->setProperty(clientInFrame, QVariant());
+        if (!sent.isValid()) {
+            window->move(BackOnScreenPosition(window->frameGeometry(), screenSize(window)));
+            return;
+        }
+        const QPoint client = BackOnScreenPosition(sent.toRect(), screenSize(window)) + offset;
+        // move() places the frame as the window system now reports it around the client area.
+        window->move(client - (window->geometry().topLeft() - window->pos()));
     }
 }
 
