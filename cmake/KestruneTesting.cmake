@@ -22,7 +22,7 @@ function(kes_add_qtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KES_PROGRAM_DIR=${KES_PROGRAM_DIR};KES_TEST_PICTURES=${KES_TEST_PICTURES}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KES_PROGRAM_DIR=${KES_PROGRAM_DIR}")
 endfunction()
 
 # Picks up every sub-folder of the current folder that has a CMakeLists.txt.
@@ -48,5 +48,5 @@ function(kes_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)
   set_tests_properties(${name} PROPERTIES LABELS bench
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KES_PROGRAM_DIR=${KES_PROGRAM_DIR};KES_TEST_PICTURES=${KES_TEST_PICTURES}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KES_PROGRAM_DIR=${KES_PROGRAM_DIR}")
 endfunction()

@@ -20,6 +20,11 @@ namespace {
 const QString 観測ID = QStringLiteral("観測ID");
 const QString HeadTableName = QStringLiteral("雨量Head");
 const QString DataTableName = QStringLiteral("雨量Data");
+
+int64_t& stationKeyLimit() {
+    static int64_t limit = LastRainfallStationKey;
+    return limit;
+}
 }  // namespace
 
 bool OpenRainfallConnection() { return OpenConnectionByRule(RainfallConnection, RainfallFilePath); }
@@ -215,11 +220,11 @@ Written writeStation(int32_t stationNo, RainfallStation& station, int64_t lastKe
     return Written::Yes;
 }
 
-bool saveStation(int32_t& stationNo, RainfallStation& station, int64_t lastKey = LastRainfallStationKey) {
+bool saveStation(int32_t& stationNo, RainfallStation& station) {
     RainfallStation working = station;  // the caller's station changes only when the file did
     Written written = Written::Failed;
     if (OpenRainfallConnection() && RainfallConnection.BeginTrans()) {
-        written = writeStation(stationNo, working, lastKey);
+        written = writeStation(stationNo, working, stationKeyLimit());
         if (written == Written::Yes && !RainfallConnection.CommitTrans()) written = Written::Failed;
         if (written != Written::Yes) {
             qWarning().noquote() << "rainfall station save failed and was rolled back" << RainfallConnection.LastError();
@@ -294,9 +299,7 @@ bool LoadSaveRainfallStation(int32_t op, int32_t& stationNo, RainfallStation& st
 
 bool SaveRainfallStation(int32_t& stationNo, RainfallStation& station) { return saveStation(stationNo, station); }
 
-bool SaveRainfallStation(int32_t& stationNo, RainfallStation& station, int64_t lastKey) {
-    return saveStation(stationNo, station, lastKey);
-}
+void SetRainfallStationKeyLimit(int64_t lastKey) { stationKeyLimit() = lastKey > 0 ? lastKey : LastRainfallStationKey; }
 
 std::optional<int32_t> NewRainfallStationKey(int64_t lastGiven, const std::vector<int64_t>& usedKeys, int64_t lastKey) {
     if (lastGiven < lastKey) return int32_t(std::max<int64_t>(lastGiven, 0) + 1);

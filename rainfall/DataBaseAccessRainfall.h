@@ -82,8 +82,10 @@ bool SaveRainfallStation(int32_t& stationNo, RainfallStation& station);
 // The largest station key.
 inline constexpr int64_t LastRainfallStationKey = INT32_MAX;
 
-// SaveRainfallStation with the keys of new stations taken from 1 to lastKey only.
-bool SaveRainfallStation(int32_t& stationNo, RainfallStation& station, int64_t lastKey);
+// The largest key a new station may take. The program keeps LastRainfallStationKey; only the tests
+// of a full station table set a small one (no file can hold 2^31 stations) and give 0 back when
+// done, which restores LastRainfallStationKey.
+void SetRainfallStationKeyLimit(int64_t lastKey);
 
 // The key of a new station: one above lastGiven (the largest key the file has handed out)
 // while that is at most lastKey, otherwise the smallest key from 1 that usedKeys (ascending)

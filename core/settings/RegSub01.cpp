@@ -135,7 +135,7 @@ void RestoreFormPosition(QWidget* window, const QString& name) {
                                     windowSize(readSingle(name + QStringLiteral("Height")), s.y)};
     const QRectF nowTwips(now.x() * s.x, now.y() * s.y, now.width() * s.x, now.height() * s.y);
     const QRectF twips = FormPlacement(stored, nowTwips, QSizeF(s.screenWidth, s.screenHeight),
-                                       window->minimumSize() != window->maximumSize(),
+                                       IsSizableWindow(window),
                                        window->isMinimized() || window->isMaximized());
     PlaceOuterFrame(window, QRect(int(std::lround(twips.left() / s.x)), int(std::lround(twips.top() / s.y)),
                                   int(std::lround(twips.width() / s.x)), int(std::lround(twips.height() / s.y))));

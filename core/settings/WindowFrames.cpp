@@ -7,14 +7,19 @@
 
 #include <optional>
 
+namespace {
+
 // Asked of the native window itself: the widget's copy of the frame is renewed only when the window
 // moves or is resized, and a window manager may frame a window without either.
-std::function<QMargins(const QWidget*)> WindowFrameMargins = [](const QWidget* window) {
+QMargins nativeFrame(const QWidget* window) {
     const QWindow* native = window->testAttribute(Qt::WA_WState_Created) ? window->windowHandle() : nullptr;
     return native ? native->frameMargins() : QMargins();
-};
+}
 
-namespace {
+WindowFrameSource& frameSource() {
+    static WindowFrameSource source = nativeFrame;
+    return source;
+}
 
 const QString KeeperName = QStringLiteral("WindowFrameKeeper");
 constexpr int PollMilliseconds = 10;
@@ -33,18 +38,16 @@ RunFrames& runFrames() {
     return frames;
 }
 
-bool isSizable(const QWidget* window) { return window->minimumSize() != window->maximumSize(); }
-
 std::optional<QMargins> runFrameFor(const QWidget* window) {
     const RunFrames& frames = runFrames();
-    if (isSizable(window)) return frames.sizable ? frames.sizable : frames.fixed;
+    if (IsSizableWindow(window)) return frames.sizable ? frames.sizable : frames.fixed;
     return frames.fixed ? frames.fixed : frames.sizable;
 }
 
 // The frame reported now; one with a side below zero (read while the window manager is still putting
 // the window into its frame) counts as none yet.
 QMargins reportedFrame(const QWidget* window) {
-    const QMargins frame = WindowFrameMargins(window);
+    const QMargins frame = frameSource()(window);
     const bool whole = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
     return whole ? frame : QMargins();
 }
@@ -116,13 +119,13 @@ private:
         const QMargins now = reportedFrame(m_window);
         if (now.isNull()) return false;
         frame = now;
-        (isSizable(m_window) ? runFrames().sizable : runFrames().fixed) = now;
+        (IsSizableWindow(m_window) ? runFrames().sizable : runFrames().fixed) = now;
         if (pending) {
             // What the program changed since (a size of its own, a place of its own) stays as it is.
             QRect client = m_window->geometry();
             pending->sizeChanged = pending->sizeChanged || client.size() != pending->client.size();
             pending->placeChanged = pending->placeChanged || client.topLeft() != pending->client.topLeft();
-            if (isSizable(m_window) && !pending->sizeChanged) client.setSize(pending->outer.marginsRemoved(now).size());
+            if (IsSizableWindow(m_window) && !pending->sizeChanged) client.setSize(pending->outer.marginsRemoved(now).size());
             if (!pending->byFrame && !pending->placeChanged)
                 client.moveTopLeft(pending->outer.topLeft() + QPoint(now.left(), now.top()));
             if (client != m_window->geometry()) {
@@ -171,7 +174,7 @@ void PlaceOuterFrame(QWidget* window, const QRect& outer) {
     const QMargins now = reportedFrame(window);
     const QMargins frame = now.isNull() ? ExpectedFrameMargins(window) : now;
     keeper->frame = frame;
-    const QSize client = isSizable(window) ? outer.marginsRemoved(frame).size() : window->size();
+    const QSize client = IsSizableWindow(window) ? outer.marginsRemoved(frame).size() : window->size();
     const bool byFrame = !window->testAttribute(Qt::WA_WState_Created);
     if (byFrame) {
         // Not shown yet: the position given is that of the frame's top left.
@@ -187,4 +190,9 @@ void PlaceOuterFrame(QWidget* window, const QRect& outer) {
         keeper->pending.reset();
 }
 
-void ForgetWindowFrames() { runFrames() = RunFrames{}; }
+bool IsSizableWindow(const QWidget* window) { return window->minimumSize() != window->maximumSize(); }
+
+void SetWindowFrameSource(WindowFrameSource source) {
+    frameSource() = source ? std::move(source) : WindowFrameSource(nativeFrame);
+    runFrames() = RunFrames{};
+}

@@ -9,10 +9,8 @@
 
 class QWidget;
 
-// The frame (title bar and borders) a window has around its client area: what the window
-// system reports, none before the window manager has framed it (and none again once a hidden
-// window's frame is gone). Tests put a frame of their own in place.
-extern std::function<QMargins(const QWidget*)> WindowFrameMargins;
+// True for a window the user can resize: its minimum and maximum sizes differ.
+bool IsSizableWindow(const QWidget* window);
 
 // The frame a window has or will have: the one reported now when it is framed, else the last one
 // it had, else the last one seen on a window of its kind (sizable or fixed size) in this run, else none.
@@ -29,5 +27,11 @@ QRect OuterFrameOf(const QWidget* window);
 // window is put right once, as soon as its real frame is known after it is shown.
 void PlaceOuterFrame(QWidget* window, const QRect& outer);
 
-// Forgets the frames seen so far in this run: the next window is placed as if none were known.
-void ForgetWindowFrames();
+// Where the frames (title bar and borders around the client area) come from. The program leaves the
+// default in place: what the window system reports of each native window, none before the window manager
+// has framed it and none again once a hidden window's frame is gone. Only the offscreen tests of window
+// places, where no window manager frames anything, set a source of their own and give an empty one
+// back when done, which restores the default. Each change also forgets the frames seen so far in the
+// run, since they came from the other source.
+using WindowFrameSource = std::function<QMargins(const QWidget*)>;
+void SetWindowFrameSource(WindowFrameSource source);

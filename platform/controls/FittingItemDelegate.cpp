@@ -66,13 +66,6 @@ void FittingItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     styleOf(opt)->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 }
 
-CellTextFit FittingItemDelegate::cellFit(const QStyleOptionViewItem& viewOption, const QModelIndex& index) const
-{
-    QStyleOptionViewItem opt = viewOption;
-    initStyleOption(&opt, index);
-    return fitOf(opt);
-}
-
 QString FittingItemDelegate::cellTip(const QStyleOptionViewItem& viewOption, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt = viewOption;

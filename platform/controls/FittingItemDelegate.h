@@ -15,8 +15,6 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
-    // What the cell shows, for the option its view gives it (rect and font set), before fitting.
-    CellTextFit cellFit(const QStyleOptionViewItem& viewOption, const QModelIndex& index) const;
     // The tooltip a cell gives on its own: the whole value when the cell does not show it in its
     // own font, otherwise empty.
     QString cellTip(const QStyleOptionViewItem& viewOption, const QModelIndex& index) const;

@@ -312,31 +312,6 @@ void FlexGrid::setColFormat(int c, const QString& pattern)
     viewport()->update();
 }
 
-QStyleOptionViewItem FlexGrid::cellOption(int r, int c) const
-{
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    option.widget = this;
-    option.rect = visualRect(model()->index(r - 1, c));
-    return option;
-}
-
-CellTextFit FlexGrid::shownText(int r, int c) const
-{
-    if (r < 1 || !inGrid(r, c))
-        return {};
-    const auto* delegate = dynamic_cast<const FittingItemDelegate*>(itemDelegate());
-    return delegate ? delegate->cellFit(cellOption(r, c), model()->index(r - 1, c)) : CellTextFit{};
-}
-
-QString FlexGrid::cellToolTip(int r, int c) const
-{
-    if (r < 1 || !inGrid(r, c))
-        return {};
-    const auto* delegate = dynamic_cast<const FittingItemDelegate*>(itemDelegate());
-    return delegate ? delegate->cellTip(cellOption(r, c), model()->index(r - 1, c)) : QString();
-}
-
 QString FlexGrid::colFormat(int c) const { return c >= 0 && c < m_colFormat.size() ? m_colFormat[c] : QString(); }
 
 void FlexGrid::setTopRow(int r)

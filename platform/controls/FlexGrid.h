@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QTableWidget>
 
-#include "CellTextFit.h"
 #include "Twips.h"
 
 class FlexGrid : public QTableWidget {
@@ -85,13 +84,6 @@ public:
     // the cell texts themselves stay as written.
     void setColFormat(int col, const QString& pattern);
     QString colFormat(int col) const;
-    // What a data cell draws at its present size: its text (through the column's pattern) after
-    // the fitting rule, so a number is whole, smaller or "###", never cut. The title row and a
-    // place outside the grid give the empty fit.
-    CellTextFit shownText(int row, int col) const;
-    // The tooltip a data cell gives on its own: its whole value when it does not show it in its
-    // own font, otherwise empty.
-    QString cellToolTip(int row, int col) const;
     void setBackColor(int rgb);
 
     // The grid's own text editor (editable() lets the user type into data cells).
@@ -164,7 +156,6 @@ private:
     void syncFromView(int tableRow, int tableCol);
     void updateMouseCell(const QPoint& viewportPos);
     QRect cellRectInWidget(int row, int col) const;
-    QStyleOptionViewItem cellOption(int row, int col) const;
     bool handleRowDrag(QEvent* event);
     int dropRowAt(const QPoint& viewportPos) const;
 

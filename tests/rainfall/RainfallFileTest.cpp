@@ -51,6 +51,7 @@ protected:
         CloseAllDatabases();
         RainfallFilePath.clear();
         InitDataHorizon();
+        SetRainfallStationKeyLimit(0);
     }
     QString useCopy(const QString& templateName) {
         const QString target = dir.filePath(templateName + QStringLiteral(".AME"));
@@ -277,10 +278,11 @@ TEST_F(RainfallFileTest, ANewStationWithoutAFreeKeyIsRefusedAndNothingIsWritten)
     ui.boxes.clear();
 
     // Keys 1 and 2 taken, and none beyond 2 allowed.
+    SetRainfallStationKeyLimit(2);
     RainfallStation added = station(QStringLiteral("湯沢"), {row(DateSerial(2010, 1, 1), 1.5)});
     const RainfallStation typed = added;
     int32_t number = -1;
-    EXPECT_FALSE(SaveRainfallStation(number, added, 2));
+    EXPECT_FALSE(SaveRainfallStation(number, added));
     EXPECT_EQ(number, -1);
     EXPECT_EQ(added, typed);
     ASSERT_EQ(ui.boxes.size(), 1);
@@ -290,7 +292,7 @@ TEST_F(RainfallFileTest, ANewStationWithoutAFreeKeyIsRefusedAndNothingIsWritten)
 
     // A station already stored needs no new key.
     b.Head.河川 = QStringLiteral("登川");
-    EXPECT_TRUE(SaveRainfallStation(bNumber, b, 2));
+    EXPECT_TRUE(SaveRainfallStation(bNumber, b));
     EXPECT_EQ(bNumber, 2);
     EXPECT_EQ(ui.boxes.size(), 1);
 }

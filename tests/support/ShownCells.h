@@ -1,21 +1,84 @@
 #pragma once
-// What a grid's cell shows a user: the text it draws after the fitting rule, and the tooltip
-// that appears when the pointer rests on it.
+// What a cell of a grid or list shows a user: the text it is drawn with, in which font size, and
+// the tooltip that appears when the pointer rests on it. Both are read off the view itself: the cell
+// is painted once through a style that notes what it is asked to draw.
 
 #include "FlexGrid.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QHelpEvent>
+#include <QScrollBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionViewItem>
 #include <QToolTip>
 #include <QtTest>
 
+// One cell as it was last drawn.
+struct DrawnCell {
+    bool drawn = false;
+    QString text;            // the text handed to the style
+    int pixelSize = 0;       // its font size, pixels
+    bool mayElide = true;    // the style still shortens the text when it does not fit its cell
+
+    // Drawn as the text given, in the view's own font, and never shortened.
+    bool showsOwnText(const QString& cellText, int viewPixelSize) const {
+        return text.trimmed() == cellText.trimmed() && pixelSize == viewPixelSize;
+    }
+    bool isHashes() const { return !text.isEmpty() && text.count(u'#') == text.size(); }
+};
+
+// The application's style that notes the item of one index each time a view draws it.
+class CellDrawingNotes : public QProxyStyle {
+public:
+    explicit CellDrawingNotes(const QModelIndex& index)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), m_index(index) {}
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_ItemViewItem)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option); item && item->index == m_index) {
+                m_cell.drawn = true;
+                m_cell.text = item->text;
+                m_cell.pixelSize = QFontInfo(item->font).pixelSize();
+                m_cell.mayElide = item->textElideMode != Qt::ElideNone;
+            }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    DrawnCell cell() const { return m_cell; }
+
+private:
+    QPersistentModelIndex m_index;
+    mutable DrawnCell m_cell;
+};
+
+// Paints the view once, scrolled to the cell for the while, and answers how the cell of index was drawn.
+inline DrawnCell DrawnCellOf(QAbstractItemView* view, const QModelIndex& index) {
+    const int left = view->horizontalScrollBar()->value(), top = view->verticalScrollBar()->value();
+    view->scrollTo(index);
+    CellDrawingNotes notes(index);
+    view->setStyle(&notes);
+    view->viewport()->grab();
+    view->setStyle(nullptr);
+    view->horizontalScrollBar()->setValue(left);
+    view->verticalScrollBar()->setValue(top);
+    return notes.cell();
+}
+
+// The same for a data cell of a grid (row 1 is the first data row).
+inline DrawnCell DrawnCellOf(FlexGrid* grid, int row, int col) {
+    return DrawnCellOf(grid, grid->model()->index(row - 1, col));
+}
+
+// The font size, pixels, in which the view draws a cell that fits.
+inline int ViewPixelSize(const QAbstractItemView* view) { return QFontInfo(view->font()).pixelSize(); }
+
 // The cell draws whole (the text it shows when wide enough; in a smaller font if need be) or a row of
 // "#", never some of its digits.
-inline void VerifyShownWholeOrHashes(const FlexGrid* grid, int row, int col, const QString& whole) {
-    const CellTextFit fit = grid->shownText(row, col);
-    const bool hashes = !fit.shown.isEmpty() && fit.shown.count(u'#') == fit.shown.size();
-    QVERIFY2(fit.kind != CellTextFit::Kind::TooWide && (fit.shown == whole || hashes),
-             qPrintable(QStringLiteral("(%1, %2) holds %3, shows %4").arg(row).arg(col).arg(whole, fit.shown)));
+inline void VerifyShownWholeOrHashes(FlexGrid* grid, int row, int col, const QString& whole) {
+    const DrawnCell cell = DrawnCellOf(grid, row, col);
+    QVERIFY2(cell.drawn && !cell.mayElide && (cell.text.trimmed() == whole || cell.isHashes()),
+             qPrintable(QStringLiteral("(%1, %2) holds %3, shows %4").arg(row).arg(col).arg(whole, cell.text)));
 }
 
 // The tooltip shown when the pointer rests on a cell of a view; empty when none shows. A tooltip

@@ -1,38 +1,44 @@
 #pragma once
-// Where window tests put the screenshots they save for a look: a sub-folder of the build's
-// picture folder (KES_TEST_PICTURES, set by CTest), or of a fresh temporary folder when a test
-// runs on its own. A picture that cannot be written fails the test.
+// Where tests put the screenshots and pages they keep for a look: a sub-folder of the build's
+// picture folder (build/test-pictures), however the test is run. A Qt test fails when a picture
+// cannot be written.
 
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
-#include <QTemporaryDir>
+#include <QSaveFile>
 #include <QWidget>
 #include <QtTest>
 
 // The folder for one group of pictures ("windows", "planner"), made when missing; empty when
 // it cannot be made.
 inline QString TestPictureFolder(const QString& group) {
-    QString base = qEnvironmentVariable("KES_TEST_PICTURES");
-    if (base.isEmpty()) {
-        static QTemporaryDir fallback(QDir::tempPath() + QStringLiteral("/kestrune-pictures-XXXXXX"));
-        fallback.setAutoRemove(false);  // kept for a look after the run
-        if (!fallback.isValid()) return QString();
-        base = fallback.path();
-    }
-    const QString folder = base + u'/' + group;
+    const QString folder = QStringLiteral(KES_TEST_PICTURES_DIR "/") + group;
     return QDir().mkpath(folder) ? folder : QString();
 }
 
-// Saves a picture under the group's folder as name + ".png" and answers its path; fails the
-// calling test (QVERIFY-style) when it cannot be written.
-inline QString SaveTestPicture(const QPixmap& picture, const QString& group, const QString& name) {
+// Writes a picture under the group's folder as name + ".png" in one step (tests running at once may
+// write the same name) and answers its path; empty when it cannot be written.
+inline QString WriteTestPicture(const QImage& picture, const QString& group, const QString& name) {
     const QString folder = TestPictureFolder(group);
+    if (folder.isEmpty() || picture.isNull()) return QString();
     const QString path = folder + u'/' + name + QStringLiteral(".png");
-    if (folder.isEmpty() || picture.isNull() || !picture.save(path)) {
-        QTest::qFail(qPrintable(QStringLiteral("the picture %1 could not be saved").arg(path)), __FILE__, __LINE__);
-        return QString();
-    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) return QString();
     return path;
+}
+
+// WriteTestPicture that fails the calling Qt test (QVERIFY-style) when the picture cannot be written.
+inline QString SaveTestPicture(const QImage& picture, const QString& group, const QString& name) {
+    const QString path = WriteTestPicture(picture, group, name);
+    if (path.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("the picture %1/%2.png could not be saved").arg(group, name)), __FILE__,
+                     __LINE__);
+    return path;
+}
+
+inline QString SaveTestPicture(const QPixmap& picture, const QString& group, const QString& name) {
+    return SaveTestPicture(picture.toImage(), group, name);
 }
 
 inline QString SaveTestPicture(QWidget* widget, const QString& group, const QString& name) {

@@ -1,6 +1,6 @@
 #pragma once
-// Typing as a Japanese user does: ASCII characters as key clicks, and each run of other
-// characters (full-width digits, kana) committed at once by the input method.
+// Typing as a Japanese user does: ASCII characters as key clicks, and other characters (full-width
+// digits, kana) either committed a run at a time by the input method or as keys of their own.
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -22,6 +22,16 @@ inline void typeText(QWidget* widget, const QString& text)
         commit.setCommitString(text.mid(i, end - i));
         QCoreApplication::sendEvent(widget, &commit);
         i = end;
+    }
+}
+
+// Types a text key by key into the widget, each character one key click carrying it, as a keyboard in
+// full-width mode does ("１" as a key whose text is "１"); QTest::keyClicks would drop such characters.
+inline void typeKeys(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) QTest::keyClick(widget, char(c.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
 

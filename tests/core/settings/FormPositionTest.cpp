@@ -20,10 +20,10 @@ protected:
         twipsX = 1440.0 / screen->logicalDotsPerInchX();
         twipsY = 1440.0 / screen->logicalDotsPerInchY();
         screenWidth = screen->geometry().width() * twipsX;
-        ForgetWindowFrames();
+        SetWindowFrameSource({});
     }
     void TearDown() override {
-        ForgetWindowFrames();
+        SetWindowFrameSource({});
         TempSettingsStore::TearDown();
     }
     static void store(const QString& name, const QString& text) {
@@ -54,10 +54,10 @@ protected:
 // and takes the frame away again when the window is hidden, leaving the client where the frame was.
 class FakeWindowManager {
 public:
-    explicit FakeWindowManager(const QMargins& frame) : m_frame(frame), m_saved(WindowFrameMargins) {
-        WindowFrameMargins = [this](const QWidget* w) { return m_framed.contains(w) ? m_frame : QMargins(); };
+    explicit FakeWindowManager(const QMargins& frame) : m_frame(frame) {
+        SetWindowFrameSource([this](const QWidget* w) { return m_framed.contains(w) ? m_frame : QMargins(); });
     }
-    ~FakeWindowManager() { WindowFrameMargins = m_saved; }
+    ~FakeWindowManager() { SetWindowFrameSource({}); }
     void frame(QWidget* window) {
         const QPoint asked = window->frameGeometry().topLeft();  // the platform's own frame, if any
         m_framed.insert(window);
@@ -77,7 +77,6 @@ public:
 
 private:
     QMargins m_frame;
-    std::function<QMargins(const QWidget*)> m_saved;
     QSet<const QWidget*> m_framed;
 };
 
@@ -117,8 +116,7 @@ TEST_F(FormPositionTest, PositionsRoundTripInTwips) {
 TEST_F(FormPositionTest, AllFourValuesAreThoseOfTheOuterFrame) {
     // A frame as a window manager draws it: borders of 4 px, a title bar of 26 px.
     const QMargins frame(4, 30, 4, 4);
-    const auto saved = WindowFrameMargins;
-    WindowFrameMargins = [frame](const QWidget*) { return frame; };
+    SetWindowFrameSource([frame](const QWidget*) { return frame; });
     QWidget window;
     window.setGeometry(104, 130, 300, 200);  // client area; outer frame (100, 100) 308 x 234
     SaveFormPosition(&window, QStringLiteral("frm雨量List"));
@@ -134,7 +132,6 @@ TEST_F(FormPositionTest, AllFourValuesAreThoseOfTheOuterFrame) {
     RestoreFormPosition(&restored, QStringLiteral("frm雨量List"));
     EXPECT_EQ(restored.size(), QSize(300, 200));  // the same outer frame
     EXPECT_EQ(restored.pos(), QPoint(100, 100));
-    WindowFrameMargins = saved;
 }
 
 TEST_F(FormPositionTest, WindowsAreKeptOnTheScreen) {
@@ -198,8 +195,7 @@ TEST_F(FormPositionTest, AWindowPlacedBeforeItIsFramedIsPutRightOnceFramed) {
     const QRect outer(100, 120, 408, 334);
     for (const bool sizable : {true, false}) {
         SCOPED_TRACE(sizable ? "sizable" : "fixed size");
-        ForgetWindowFrames();
-        FakeWindowManager wm(Frame);
+        FakeWindowManager wm(Frame);  // frames seen before are forgotten
         storeOuter(QStringLiteral("frm傾斜Experiment"), outer);
         QWidget window;
         if (sizable)

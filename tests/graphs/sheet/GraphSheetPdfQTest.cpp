@@ -20,6 +20,7 @@
 #include "RecordingUi.h"
 #include "ReportTestSupport.h"
 #include "SurveyDataAccess.h"
+#include "TestPictures.h"
 #include "ThreeChartSheet.h"
 #include "WaitMessage.h"
 #include "frmMain.h"
@@ -144,11 +145,10 @@ private slots:
         page = pages.first();
         QVERIFY(page.width() >= 4200 && page.height() >= 2970);
         // For a person to look at: the whole page and two corners at full size.
-        if (const QString keep = qEnvironmentVariable("KES_KEEP_PICTURES"); !keep.isEmpty()) {
-            page.scaledToWidth(1500, Qt::SmoothTransformation).save(keep + QStringLiteral("/graph-sheet-a3.png"));
-            page.copy(0, 1100, 2200, 1870).save(keep + QStringLiteral("/graph-sheet-a3-left.png"));
-            page.copy(2300, 150, 1900, 1500).save(keep + QStringLiteral("/graph-sheet-a3-right.png"));
-        }
+        SaveTestPicture(page.scaledToWidth(1500, Qt::SmoothTransformation), QStringLiteral("graphs"),
+                        QStringLiteral("graph-sheet-a3"));
+        SaveTestPicture(page.copy(0, 1100, 2200, 1870), QStringLiteral("graphs"), QStringLiteral("graph-sheet-a3-left"));
+        SaveTestPicture(page.copy(2300, 150, 1900, 1500), QStringLiteral("graphs"), QStringLiteral("graph-sheet-a3-right"));
         words = wordsOf(PrintTempPdfPath());
         first = DateSerial(2008, 4, 1);
         last = DateSerial(2009, 1, 31);

@@ -109,16 +109,6 @@ const MeasurementRecord* measurementBy(const SurveyRecord& survey, const QString
     return found;
 }
 
-// Types a text key by key into the widget, each character one key click carrying it, as a keyboard in
-// full-width mode does ("１" as a key whose text is "１"); QTest::keyClicks would drop such characters.
-void typeKeys(QWidget* widget, const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x80) QTest::keyClick(widget, char(c.unicode()));
-        else QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 // Types the text the way the row names: key by key, or committed by the input method a run at a time.
 void typeAs(const QString& how, QWidget* widget, const QString& text)
 {
@@ -365,7 +355,7 @@ private slots:
                 if (IsMissing(value)) continue;
                 VerifyShownWholeOrHashes(grid, 1, col, Runtime::FormatWithPattern(value, grid->colFormat(col)));
             }
-            QCOMPARE(grid->shownText(1, 2).kind, CellTextFit::Kind::Hashes);
+            QVERIFY(DrawnCellOf(grid, 1, 2).isHashes());
             QCOMPARE(RestingTip(grid, 1, 2), QStringLiteral("1E+300"));
             QCOMPARE(RestingTip(grid, 1, 3), QString());  // 3 shows whole: no tooltip of its own
             SaveTestPicture(entry, QStringLiteral("measurements"), QStringLiteral("entry-grid-huge-reading"));

@@ -308,8 +308,7 @@ void ControlsQTest::numberBoxesTakeTheMinusSign()
         box->setFocus();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Delete);
-        if (!byKeys) return typeText(box, typed);
-        for (QChar c : typed) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        byKeys ? typeKeys(box, typed) : typeText(box, typed);
     };
     for (QWidget* box : {static_cast<QWidget*>(whole), static_cast<QWidget*>(decimal), static_cast<QWidget*>(checked)})
         type(box);

@@ -1,4 +1,5 @@
 #include "ReportTestSupport.h"
+#include "TestPictures.h"
 
 #include <QDir>
 #include <algorithm>
@@ -38,10 +39,13 @@ QList<QImage> RenderPdfPages(const QString& pdfPath) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
     });
     for (const QString& f : files) pages << QImage(dir.filePath(f)).convertToFormat(QImage::Format_RGB32);
-    // Keep copies for a person to look at when asked to.
-    if (const QByteArray keep = qgetenv("KES_KEEP_PICTURES"); !keep.isEmpty())
-        for (qsizetype i = 0; i < pages.size(); ++i)
-            pages[i].save(QString::fromLocal8Bit(keep) + QStringLiteral("/%1-%2.png").arg(QFileInfo(pdfPath).baseName()).arg(i + 1));
+    // A smaller copy of each page for a person to look at.
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QString name = QStringLiteral("%1-%2").arg(QFileInfo(pdfPath).completeBaseName()).arg(i + 1);
+        if (WriteTestPicture(pages[i].scaledToWidth(1200, Qt::SmoothTransformation), QStringLiteral("pdf-pages"), name)
+                .isEmpty())
+            return {};
+    }
     return pages;
 }
 

@@ -15,7 +15,8 @@ RecordedPage BlankPage(int widthMm, int heightMm, QList<PageOp> ops = {});
 
 PageOp Op(PageOpKind kind, std::array<int32_t, 7> values, const QString& text = QString());
 
-// Renders every page of a PDF at 10 pixels per millimetre with pdftocairo; empty on failure.
+// Renders every page of a PDF at 10 pixels per millimetre with pdftocairo, keeping a smaller copy of
+// each among the test pictures ("pdf-pages"); empty on failure, also when a copy cannot be kept.
 QList<QImage> RenderPdfPages(const QString& pdfPath);
 
 // A word as pdftotext -bbox extracts it, its box in millimetres on the page, y downward.

@@ -13,6 +13,7 @@
 #include "RainfallYearPrint.h"
 #include "RecordingUi.h"
 #include "ReportControlStandIn.h"
+#include "TestPictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,11 +160,11 @@ TEST_F(RainfallSheetPdf, EveryNumberOfAFullYearStandsInsideTheRulesOfItsCell) {
         EXPECT_TRUE(ui.boxes.isEmpty());
         const QString pdf = PrintTempPdfPath();
         ASSERT_TRUE(QFile::exists(pdf));
-        if (const QString keep = qEnvironmentVariable("KES_SHOT_DIR"); !keep.isEmpty()) {
-            const QString copy = keep + QStringLiteral("/RainfallSheet-%1.pdf").arg(&year - years);
-            QFile::remove(copy);
-            QFile::copy(pdf, copy);
-        }
+        // Kept for a person to look at.
+        const QString copy = TestPictureFolder(QStringLiteral("rainfall")) +
+                             QStringLiteral("/RainfallSheet-%1.pdf").arg(&year - years);
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(pdf, copy)) << copy.toStdString();
 
         const QList<Word> words = PdfWords(pdf);
         int numbers = 0;

@@ -40,8 +40,6 @@
 #include "ui_frm雨量InputList.h"
 #include "ui_frm雨量Print.h"
 
-#include "TestPictures.h"
-
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QHeaderView>
@@ -738,13 +736,13 @@ private slots:
             goToCell(table, day + 1, month);
             QTRY_VERIFY(table->isEditing());
             // The cell and every total it goes into; the day is wider than its cell in this font.
-            QVERIFY(table->shownText(day, month).needsTip());
+            QVERIFY(!DrawnCellOf(table, day, month).showsOwnText(table->textMatrix(day, month), ViewPixelSize(table)));
             const QList<QPair<int, int>> cells = {{day, month}, {YearTotalsRow, month}, {day, YearTotalsCol},
                                                   {YearTotalsRow, YearTotalsCol}};
             for (const auto& [row, col] : cells) {
                 VerifyShownWholeOrHashes(table, row, col, table->textMatrix(row, col).trimmed());
-                const CellTextFit fit = table->shownText(row, col);
-                QCOMPARE(RestingTip(table, row, col), fit.needsTip() ? table->textMatrix(row, col).trimmed() : QString());
+                const bool own = DrawnCellOf(table, row, col).showsOwnText(table->textMatrix(row, col), ViewPixelSize(table));
+                QCOMPARE(RestingTip(table, row, col), own ? QString() : table->textMatrix(row, col).trimmed());
             }
             QCOMPARE(RestingTip(table, day, month), QStringLiteral("1234567.0"));
             SaveTestPicture(dialog, QStringLiteral("rainfall"), QStringLiteral("year-table-big-number"));
