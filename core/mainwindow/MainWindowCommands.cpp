@@ -10,6 +10,7 @@
 #include "ProgramFolders.h"
 #include "ProgramSettings.h"
 #include "DataBaseAccessRainfall.h"
+#include "TakenFileNames.h"
 #include "UiServices.h"
 
 #include <QFileInfo>
@@ -50,10 +51,10 @@ QString OpenDataPresetName(const QString& currentPath, const QString& personalFo
 
 namespace {
 
-// Copies the template of a new file; false (with its message shown) when the name is taken or
-// the copy cannot be made.
+// Copies the template of a new file; false (with its message shown) when the name is taken, also
+// by a file whose name differs only in letter case, or the copy cannot be made.
 bool createFromTemplate(const QString& templateName, const QString& name) {
-    if (QFileInfo::exists(name)) {
+    if (Runtime::IsFileNameTaken(name)) {
         MsgBox(QStringLiteral("既に同じデータファイルが有ります。"), vbExclamation, QStringLiteral("警告"));
         return false;
     }

@@ -22,9 +22,10 @@ QString NewFilePresetName(const QString& currentPath, const QString& pattern);
 // otherwise the personal folder followed by "/*.DKR".
 QString OpenDataPresetName(const QString& currentPath, const QString& personalFolder);
 
-// 新規作成: copies MeasureKR.DB0 from the program folder to name and makes it current. An
-// existing name is refused with "既に同じデータファイルが有ります。"; a template that cannot be
-// copied is reported with its reason. Neither changes a path.
+// 新規作成: copies MeasureKR.DB0 from the program folder to name and makes it current. A taken
+// name (Runtime::IsFileNameTaken: a file of that name in any letter case) is refused with
+// "既に同じデータファイルが有ります。"; a template that cannot be copied is reported with its
+// reason. Neither changes a path.
 void NewDataFileCommand(const QString& name);
 // 開く: name (the dialog's file name, also when cancelled) becomes current when FileExists
 // says so and its check passes; otherwise the current data path becomes empty.

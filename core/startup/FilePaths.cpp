@@ -4,6 +4,7 @@
 #include "ProgramFolders.h"
 #include "ProgramSettings.h"
 #include "SystemReason.h"
+#include "TakenFileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,9 @@ bool CopyTemplateFile(const QString& source, const QString& target, QString* rea
         return false;
     };
     if (!QFileInfo(source).isFile()) return fail(QStringLiteral("ひな形ファイル[%1]が有りません。").arg(source));
-    if (QFileInfo::exists(target)) return fail(QStringLiteral("[%1]は既に有ります。").arg(target));
+    // A folder of that name, or a file of it in any letter case, is there already.
+    if (const QString held = Runtime::FileHoldingName(target); !held.isEmpty() || QFileInfo::exists(target))
+        return fail(QStringLiteral("[%1]は既に有ります。").arg(held.isEmpty() ? target : held));
     const QString folder = QFileInfo(target).absolutePath();
     if (!QFileInfo(folder).isDir())
         return fail(QStringLiteral("フォルダ[%1]が有りません。").arg(QDir::toNativeSeparators(folder)));

@@ -11,6 +11,7 @@ void ChangeMasterFilePath(const QString& path);
 void ChangeRainfallFilePath(const QString& path);
 void ChangeCurrentDataFilePath(const QString& path);
 
-// Copies a template (or sample) file to target, which must not exist yet; the copy is left
-// writable by its owner. On failure target is untouched and reason (when given) says why.
+// Copies a template (or sample) file to target, whose name must be free (Runtime::IsFileNameTaken,
+// and no folder of that name); the copy is left writable by its owner. On failure target is
+// untouched and reason (when given) says why.
 bool CopyTemplateFile(const QString& source, const QString& target, QString* reason = nullptr);

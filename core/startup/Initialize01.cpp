@@ -15,6 +15,7 @@
 #include "DataBaseAccessRainfall.h"
 #include "RegSub01.h"
 #include "DatabasePasswords.h"
+#include "TakenFileNames.h"
 #include "UiServices.h"
 
 #include <QCoreApplication>
@@ -27,13 +28,15 @@ namespace {
 
 bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
-// The sample of a kind in the personal folder: used as it is when it is there, otherwise copied
-// from the program folder and checked. Empty when there is none to use.
+// The sample of a kind in the personal folder: used as it is when it is there, also under its name
+// in another letter case, otherwise copied from the program folder and checked. Empty when there
+// is none to use.
 QString takeSample(const QString& fileName, bool (*check)(double, double), void (*change)(const QString&)) {
     if (PersonalFolder.isEmpty()) return {};
     const QString folder = PersonalFolder + QLatin1Char('/') + SampleFolderName;
     const QString sample = folder + QLatin1Char('/') + fileName;
-    if (isFile(sample)) return sample;
+    if (const QString held = Runtime::FileHoldingName(sample); !held.isEmpty())
+        return isFile(held) ? held : QString();
     const QString source = ProgramFolder + QLatin1Char('/') + fileName;
     if (!isFile(source)) return {};
     QDir().mkpath(folder);
@@ -45,6 +48,9 @@ QString takeSample(const QString& fileName, bool (*check)(double, double), void 
 
 bool openMasterFile() {
     if (!isFile(MasterFilePath)) ChangeMasterFilePath(DefaultMasterFilePath());
+    // A master whose name differs only in letter case is the master, not room for a second one.
+    if (const QString held = Runtime::FileHoldingName(MasterFilePath); !held.isEmpty() && held != MasterFilePath)
+        ChangeMasterFilePath(held);
     if (!QFileInfo::exists(MasterFilePath))
         CopyTemplateFile(ProgramFolder + QStringLiteral("/MasterKR.db0"), MasterFilePath);
     if (!QFileInfo::exists(MasterFilePath)) {

@@ -1,6 +1,7 @@
 #include "ProgramFileDialog.h"
 
 #include "FileTypeFilters.h"
+#include "TakenFileNames.h"
 
 #include <QDir>
 #include <QEvent>
@@ -113,7 +114,10 @@ void ProgramFileDialog::accept() {
         const QString typed = name->text();
         // A folder's name opens the folder, as it does in every file dialog.
         if (!typed.isEmpty() && !QFileInfo(directory(), typed).isDir()) {
-            const QString saved = SavedFileName(typed, selectedNameFilter());
+            QString saved = SavedFileName(typed, selectedNameFilter());
+            // A file whose name differs only in letter case is the file this name means.
+            const QString held = Runtime::FileHoldingName(QFileInfo(directory(), saved).filePath());
+            if (!held.isEmpty()) saved = saved.left(saved.lastIndexOf(u'/') + 1) + QFileInfo(held).fileName();
             if (saved != typed) name->setText(saved);
         }
     }

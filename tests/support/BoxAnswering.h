@@ -1,7 +1,8 @@
 #pragma once
 // Answers the next real message box as a user tries to: Escape pressed on it, or a close request
-// sent to it, and, when the box is still up after that, a click on a button. Records what the box
-// showed; a later box is recorded and closed from code, so that no run is left waiting.
+// sent to it, and, when the box is still up after that, a click on a button; or the click alone.
+// Records what the box showed; a later box is recorded and closed from code, so that no run is
+// left waiting.
 
 #include "TestPictures.h"
 
@@ -9,13 +10,14 @@
 #include <QApplication>
 #include <QScreen>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
 
-enum class BoxRequest { Escape, Close };
+enum class BoxRequest { Escape, Close, Click };  // Click: the button at once, stayedUp stays true
 
 class BoxAnswering {
 public:
@@ -30,10 +32,15 @@ public:
 
     bool seen = false;
     QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool closeBoxShown = true;  // the window asks for a close button in its title bar
     QStringList buttons;        // the captions without their mnemonics ("はい(&Y)" is "はい"), left to right
     bool stayedUp = false;      // still up after the request
     QStringList later;          // the texts of the boxes after the first
+
+    // Also saves the box drawn where it stands over window, under the picture name + "-over".
+    void pictureOver(QWidget* window) { m_backdrop = window; }
 
 private:
     void poll() {
@@ -47,6 +54,8 @@ private:
         }
         seen = true;
         text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
         closeBoxShown = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
         QList<QAbstractButton*> shown = box->buttons();
         std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
@@ -54,6 +63,13 @@ private:
         for (const QAbstractButton* b : shown) buttons << b->text().remove(mnemonic);
         if (!m_picture.isEmpty()) {
             SaveTestPicture(box, m_group, m_picture);
+            if (m_backdrop) {
+                QPixmap scene = m_backdrop->grab();
+                QPainter painter(&scene);
+                painter.drawPixmap(box->geometry().topLeft() - m_backdrop->geometry().topLeft(), box->grab());
+                painter.end();
+                SaveTestPicture(scene, m_group, m_picture + QStringLiteral("-over"));
+            }
             // Under a window manager, the box with the frame and title bar it was given too.
             if (QGuiApplication::platformName() == QStringLiteral("xcb") && box->screen() &&
                 QTest::qWaitForWindowExposed(box)) {
@@ -65,7 +81,7 @@ private:
         }
         if (m_request == BoxRequest::Escape)
             QTest::keyClick(box, Qt::Key_Escape);
-        else
+        else if (m_request == BoxRequest::Close)
             box->close();
         QApplication::processEvents();
         stayedUp = box->isVisible();
@@ -80,4 +96,5 @@ private:
     QString m_picture;
     QTimer m_timer;
     QPointer<QMessageBox> m_answered;
+    QPointer<QWidget> m_backdrop;
 };

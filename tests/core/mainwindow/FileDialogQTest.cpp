@@ -1,9 +1,10 @@
 // The program's file dialogs as a user meets them on a system whose locale is not Japanese
 // (run under LANG=C.UTF-8): opened from the main window's File menu on a copy of the samples,
 // Japanese throughout, file kinds and dates (yyyy/MM/dd HH:mm) shown whole, closed by a click;
-// each file type listed once, and a typed name saved with its type's extension and listed by
-// the dialog that opens that type.
+// each file type listed once, a typed name saved with its type's extension and listed by the
+// dialog that opens that type, and a typed name that a file holds in another letter case refused.
 
+#include "BoxAnswering.h"
 #include "Initialize01.h"
 #include "ProgramFolderFixture.h"
 #include "ProgramTranslations.h"
@@ -313,6 +314,70 @@ private slots:
         QVERIFY(open.seen);
         QVERIFY(open.inFolder);
         QCOMPARE(open.listed, listed);
+    }
+
+    // A new file's name typed into the dialog, in the samples' folder: a name that a file there
+    // holds in another letter case is taken, and the program says so and makes nothing; a name
+    // that only looks like a file's makes its file.
+    void aNameHeldInAnotherLetterCaseIsTaken_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("present");  // a copy of the current file of the kind put there first
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("made");     // the file made; empty: the name is refused
+        QTest::newRow("data file, extension in lower case") << "mnuFileNew" << "" << "SampleHizumi.dkr" << "";
+        QTest::newRow("rainfall file, bare name") << "mnuFileRainfallDataNew" << "" << "SampleAme" << "";
+        QTest::newRow("data file, full-width letters in lower case")
+            << "mnuFileNew" << QStringLiteral("現場Ａ.DKR") << QStringLiteral("現場ａ") << "";
+        QTest::newRow("data file, ASCII beside full-width letters")
+            << "mnuFileNew" << QStringLiteral("現場Ａ.DKR") << QStringLiteral("現場A") << QStringLiteral("現場A.DKR");
+        QTest::newRow("rainfall file, half-width beside full-width kana")
+            << "mnuFileRainfallDataNew" << QStringLiteral("サンプル.AME") << QStringLiteral("ｻﾝﾌﾟﾙ")
+            << QStringLiteral("ｻﾝﾌﾟﾙ.ame");
+    }
+    void aNameHeldInAnotherLetterCaseIsTaken()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, present);
+        QFETCH(QString, typed);
+        QFETCH(QString, made);
+        const bool rainfall = item == QStringLiteral("mnuFileRainfallDataNew");
+        const QDir folder(world->sampleFolder());
+        if (!present.isEmpty())
+            QVERIFY(QFile::copy(rainfall ? RainfallFilePath : CurrentDataFilePath, folder.filePath(present)));
+        const QStringList before = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        const QStringList paths{MasterFilePath, RainfallFilePath, CurrentDataFilePath};
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        const QString picture = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',');
+        {
+            BoxAnswering warning(BoxRequest::Escape, QMessageBox::Ok, QStringLiteral("filedialogs"),
+                                 picture + QStringLiteral("-box"));
+            warning.pictureOver(main.get());
+            FileDialogTyping typing(typed, 0, QStringLiteral("filedialogs"), picture);
+            clickMenuItem(main.get(), item);
+            QVERIFY(typing.seen);
+            QVERIFY(typing.closedByEnter);
+            QCOMPARE(warning.seen, made.isEmpty());
+            if (made.isEmpty()) {
+                QCOMPARE(warning.text, QStringLiteral("既に同じデータファイルが有ります。"));
+                QCOMPARE(warning.title, QStringLiteral("警告"));
+                QCOMPARE(warning.icon, QMessageBox::Warning);
+                QCOMPARE(warning.buttons, QStringList{QStringLiteral("OK")});
+                QVERIFY(!warning.stayedUp);
+                QCOMPARE(warning.later, QStringList());
+            }
+        }
+        QStringList expected = before;
+        if (!made.isEmpty()) expected << made;
+        expected.sort();
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        if (made.isEmpty()) {
+            QCOMPARE((QStringList{MasterFilePath, RainfallFilePath, CurrentDataFilePath}), paths);
+            return;
+        }
+        QCOMPARE(rainfall ? RainfallFilePath : CurrentDataFilePath, folder.filePath(made));
+        QCOMPARE(rainfall ? CurrentDataFilePath : RainfallFilePath, paths.at(rainfall ? 2 : 1));
     }
 };
 

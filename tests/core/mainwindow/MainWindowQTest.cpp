@@ -144,20 +144,43 @@ private slots:
         QVERIFY(!ui().cmdMenuRainfallInput->isEnabled());
     }
 
+    // A name that a sample holds, as it is or in another letter case, is refused whatever the
+    // dialog answered: the sample stays as it was, nothing is made and no path changes.
+    void newOntoAnExistingNameIsRefused_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("answer");  // in the samples' folder
+        QTest::addColumn<QString>("holder");  // the sample that holds the name
+        const QString newData = QStringLiteral("歪み観測データファイルを作成");
+        QTest::newRow("data file onto the rainfall sample")
+            << "mnuFileNew" << newData << "/*.DKR" << "SampleAme.AME" << "SampleAme.AME";
+        QTest::newRow("data file in another case")
+            << "mnuFileNew" << newData << "/*.DKR" << "samplehizumi.dkr" << "SampleHizumi.DKR";
+        QTest::newRow("rainfall file in another case") << "mnuFileRainfallDataNew" << QStringLiteral("雨量データファイルを作成")
+                                                       << "/*.ame" << "SampleAme.ame" << "SampleAme.AME";
+    }
     void newOntoAnExistingNameIsRefused() {
-        const QString existing = sample("SampleAme.AME");
-        const QByteArray before = digest(existing);
-        const QString dataPath = CurrentDataFilePath;
-        DialogAnswer answer(existing);
+        QFETCH(QString, item);
+        QFETCH(QString, title);
+        QFETCH(QString, pattern);
+        QFETCH(QString, answer);
+        QFETCH(QString, holder);
+        const QDir folder(world->sampleFolder());
+        const QByteArray before = digest(folder.filePath(holder));
+        const QStringList files = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        const QStringList paths{MasterFilePath, RainfallFilePath, CurrentDataFilePath};
+        DialogAnswer dialog(folder.filePath(answer));
         RecordingUi ui;
-        main->ui().mnuFileNew->trigger();
-        QCOMPARE(answer.asked.title, QStringLiteral("歪み観測データファイルを作成"));
-        QCOMPARE(answer.asked.presetName, world->sampleFolder() + QStringLiteral("/*.DKR"));
+        main->findChild<QAction*>(item)->trigger();
+        QCOMPARE(dialog.asked.title, title);
+        QCOMPARE(dialog.asked.presetName, world->sampleFolder() + pattern);
         QCOMPARE(ui.texts(), QStringList{QStringLiteral("既に同じデータファイルが有ります。")});
         QCOMPARE(ui.boxes[0].title, QStringLiteral("警告"));
         QCOMPARE(ui.boxes[0].style, int(vbExclamation));
-        QCOMPARE(digest(existing), before);
-        QCOMPARE(CurrentDataFilePath, dataPath);
+        QCOMPARE(digest(folder.filePath(holder)), before);
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+        QCOMPARE((QStringList{MasterFilePath, RainfallFilePath, CurrentDataFilePath}), paths);
     }
 
     void newDataFileIsMadeFromTheTemplateAndBecomesCurrent() {

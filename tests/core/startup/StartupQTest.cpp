@@ -131,6 +131,34 @@ private slots:
         QCOMPARE(RainfallFilePath, changed.fileName());
     }
 
+    // A sample or master that is there under its name in another letter case is the file start-up
+    // looks for: it is used, and no second one is copied beside it.
+    void aFileHeldInAnotherLetterCaseIsUsedNotCopiedAgain_data() {
+        QTest::addColumn<QString>("folder");  // "program" or "samples"
+        QTest::addColumn<QString>("source");  // in the program folder
+        QTest::addColumn<QString>("held");
+        QTest::newRow("master") << "program" << "MasterKR.db0" << "masterkr.mkr";
+        QTest::newRow("rainfall sample") << "samples" << "SampleAme.AME" << "sampleame.ame";
+        QTest::newRow("data sample") << "samples" << "SampleHizumi.DKR" << "SAMPLEHIZUMI.dkr";
+    }
+    void aFileHeldInAnotherLetterCaseIsUsedNotCopiedAgain() {
+        QFETCH(QString, folder);
+        QFETCH(QString, source);
+        QFETCH(QString, held);
+        ProgramFolderFixture world;
+        const QDir place(folder == QStringLiteral("program") ? world.programFolder() : world.sampleFolder());
+        QVERIFY(place.mkpath(QStringLiteral(".")));
+        QVERIFY(QFile::copy(world.programFolder() + u'/' + source, place.filePath(held)));
+        RecordingUi ui;
+        QVERIFY(InitializeApplication(world.programFolder()));
+        QCOMPARE(ui.texts(), QStringList());
+        const QStringList current{MasterFilePath, RainfallFilePath, CurrentDataFilePath};
+        QVERIFY2(current.contains(place.filePath(held)), qPrintable(current.join(u',')));
+        QStringList twins = place.entryList(QDir::Files, QDir::Name);
+        twins.removeIf([&](const QString& name) { return name.compare(held, Qt::CaseInsensitive) != 0; });
+        QCOMPARE(twins, QStringList{held});
+    }
+
     void secondInstanceIsRefusedBeforeTouchingAnyFile() {
         ProgramFolderFixture world;
         SingleInstanceLock first;

@@ -7,6 +7,7 @@
 
 #include "BindChartSettings.h"
 #include "BindSeriesStyles.h"
+#include "BoxAnswering.h"
 #include "CalcSheetPrinting.h"
 #include "CheckListView.h"
 #include "DocumentOpener.h"
@@ -223,15 +224,36 @@ private slots:
         QCOMPARE(stored.Detail.測定表_方向図描画Fiag, direction);
     }
 
+    // The program's own file dialog, a name typed without its extension. A file that holds the name
+    // in another letter case is the file the name means: the dialog asks, and はい replaces it.
+    void aTableNameTypedInThePdfDialogGetsItsExtension_data()
+    {
+        QTest::addColumn<QString>("present");  // a file in the folder before; empty: none
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("a new name") << "" << QStringLiteral("測定表B1.PDF");
+        QTest::newRow("a name held in another case") << QStringLiteral("測定表b1.pdf") << QStringLiteral("測定表b1.pdf");
+    }
     void aTableNameTypedInThePdfDialogGetsItsExtension()
     {
-        // The program's own file dialog, a name typed without its extension.
+        QFETCH(QString, present);
+        QFETCH(QString, saved);
         SetFileDialogRunner(nullptr);
         const QDir documents(GetSpecialFolderPath(5));
+        if (!present.isEmpty()) {
+            QFile kept(documents.filePath(present));
+            QVERIFY(kept.open(QIODevice::WriteOnly));
+            kept.write("an earlier table");
+        }
+        QStringList expectedFiles = documents.entryList(QDir::Files, QDir::Name);
+        if (present.isEmpty()) expectedFiles << saved;
+        expectedFiles.sort();
         ScriptedChildren script;
         RecordingUi ui;
         int32_t id = 0;
-        FileDialogTyping typing(QStringLiteral("測定表B1"), 0, QStringLiteral("filedialogs"), QStringLiteral("table-pdf"));
+        const QString picture = present.isEmpty() ? QStringLiteral("table-pdf") : QStringLiteral("table-pdf-held");
+        BoxAnswering question(BoxRequest::Click, QMessageBox::Yes, QStringLiteral("filedialogs"),
+                              picture + QStringLiteral("-replace"));
+        FileDialogTyping typing(QStringLiteral("測定表B1"), 0, QStringLiteral("filedialogs"), picture);
         scriptTiltPrintDialog(script, id, nullptr, [&](frm傾斜Print* dialog) {
                 dialog->show();
                 QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -245,9 +267,10 @@ private slots:
         QCOMPARE(typing.types, (QStringList{QStringLiteral("PDFファイル(*.PDF)"), QStringLiteral("すべてのﾌｧｲﾙ (*.*)")}));
         QVERIFY(typing.closedByEnter);
         QCOMPARE(ui.texts(), QStringList());
-        const QString pdf = documents.filePath(QStringLiteral("測定表B1.PDF"));
-        QVERIFY2(QFileInfo(pdf).isFile(), qPrintable(documents.entryList(QDir::Files).join(u',')));
-        QVERIFY(!QFileInfo::exists(documents.filePath(QStringLiteral("測定表B1"))));
+        QCOMPARE(question.seen, !present.isEmpty());
+        if (question.seen) QVERIFY2(question.text.contains(present), qPrintable(question.text));
+        QCOMPARE(documents.entryList(QDir::Files, QDir::Name), expectedFiles);
+        const QString pdf = documents.filePath(saved);
         QVERIFY(!pageSizes(pdf).isEmpty());
         QVERIFY(wordTop(pdf, 1, QStringLiteral("孔内傾斜計測定表")) >= 0);
     }
