@@ -32,6 +32,11 @@ double Representable(double value) {
     return std::isfinite(value) ? value : MissingValue;
 }
 
+bool HasDepth(double depth) {
+    return std::isfinite(depth) && !SameBits(depth, MissingValue) && !SameBits(depth, NpValue) &&
+           !SameBits(depth, DashValue);
+}
+
 double RoundComputed(double value) {
     if (!RoundComputedValues) return value;
     if (SameBits(value, MissingValue) || SameBits(value, NpValue) || SameBits(value, DashValue))

@@ -28,6 +28,10 @@ double SplitMeasuredValue(double value, double& pass1, double& pass2);
 // The value itself when it is finite, otherwise MissingValue.
 double Representable(double value);
 
+// True when a row's depth names a place: a finite number. An empty depth cell (MissingValue),
+// "NP" and "－" name none, and neither does a value beyond the range of a Double.
+bool HasDepth(double depth);
+
 // A computed result as the rounding switch wants it: rounded half away from zero to the
 // decimals of the computed-digit format code when the switch is on; the markers come back
 // unchanged.

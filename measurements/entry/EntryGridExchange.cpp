@@ -4,6 +4,7 @@
 
 #include "DigitSettings.h"
 #include "StringSub01.h"
+#include "ValueHelpers.h"
 #include "ValueMarkers.h"
 
 #include <algorithm>
@@ -127,6 +128,7 @@ void BindTiltDepthGrid(int32_t mode, EntryList<DepthRow>& rows, EntryCells& cell
         for (int i = 1; i <= rows.UpperBound(); ++i) {
             DepthRow& r = rows[i];
             r.№ = int16_t(i);
+            if (!HasDepth(r.深度)) continue;
             const double readings[] = {r.指示値X1, r.指示値Y1, r.指示値X2, r.指示値Y2};
             for (int k = 0; k < 4; ++k) put(cells, i, 2 + k, readings[k], readingCode);
             const double values[] = {r.測定値X, r.測定値Y, r.初期値X, r.初期値Y, r.変動量X,

@@ -15,7 +15,8 @@
 void FillTiltGrid(EntryCells& cells, const SurveyRecord& survey, int measurementNo);
 void FillStrainGrid(EntryCells& cells, const SurveyRecord& survey, int measurementNo);
 
-// Mode 1: rows to grid (row count from the list, columns 2 to 14, numbering the list rows);
+// Mode 1: rows to grid (row count from the list, columns 2 to 14 of the rows that have a depth,
+// numbering the list rows; a row without a depth, such as the spare row, keeps its cells);
 // any other mode: a new list read from every grid row, every field the grid lacks zero.
 void BindTiltDepthGrid(int32_t mode, EntryList<DepthRow>& rows, EntryCells& cells);
 // The strain grid's exchange, columns 1 to 7 (X only); the Y fields of new rows stay zero.

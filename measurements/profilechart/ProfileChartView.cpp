@@ -151,6 +151,10 @@ QPointF ProfileChartView::pixelOf(int index) const {
     return chartToViewport().map(chart()->mapToPosition(m_series->at(index - 1), m_series));
 }
 
+QPointF ProfileChartView::pixelAt(QPointF values) const {
+    return chartToViewport().map(chart()->mapToPosition(toSeries(values), m_series));
+}
+
 NearestPoint ProfileChartView::nearestPoint(QPointF viewportPosition) const {
     const QTransform toViewport = chartToViewport();
     QList<QPointF> pixels;

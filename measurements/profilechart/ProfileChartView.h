@@ -55,8 +55,10 @@ public:
     // Viewport pixel of point `index`, and the point nearest a viewport pixel.
     QPointF pixelOf(int index) const;
     NearestPoint nearestPoint(QPointF viewportPosition) const;
-    // The horizontal and vertical data values under a viewport pixel.
+    // The horizontal and vertical data values under a viewport pixel, and the viewport pixel of
+    // data values.
     QPointF valuesAt(QPointF viewportPosition) const;
+    QPointF pixelAt(QPointF values) const;
 
     // The value label: created once with its name, attached to one point, shown while its text
     // is not empty, on the side chosen of its point.

@@ -1,6 +1,7 @@
 #include "ProfileCorrections.h"
 
 #include "MathSub01.h"
+#include "ValueHelpers.h"
 #include "ValueMarkers.h"
 #include "ViewGraphTypes.h"
 
@@ -8,8 +9,10 @@
 
 namespace {
 
-// The cumulative value a profile type corrects; nullptr for the types without corrections.
+// The cumulative value a profile type corrects; nullptr for the types without corrections and
+// for a row without a depth.
 double* CorrectedValue(DepthRow& row, int16_t graphType) {
+    if (!HasDepth(row.深度)) return nullptr;
     if (graphType == XProfileGraph) return &row.累計変動量X;
     if (graphType == YProfileGraph) return &row.累計変動量Y;
     return nullptr;
@@ -29,9 +32,10 @@ void ScaleProfile(EntryList<DepthRow>& rows, int16_t graphType, double factor) {
 }
 
 void TiltProfile(EntryList<DepthRow>& rows, int16_t graphType, double largestChange, int sign) {
-    if (rows.IsEmpty()) return;
-    const double deepest = rows[rows.UpperBound()].深度;
-    if (IsMissing(deepest) || deepest == 0 || !std::isfinite(deepest)) return;
+    const QList<int> drawn = DrawnRows(rows);
+    if (drawn.isEmpty()) return;
+    const double deepest = rows[drawn.last()].深度;
+    if (deepest == 0) return;
     if (IsMissing(largestChange) || largestChange == 0 || !std::isfinite(largestChange)) return;
     const double step = std::fabs(largestChange / 100);
     for (DepthRow& row : rows.Entries()) {
@@ -41,7 +45,7 @@ void TiltProfile(EntryList<DepthRow>& rows, int16_t graphType, double largestCha
 }
 
 bool ApplyDrag(EntryList<DepthRow>& rows, int16_t graphType, int index, double h, double v) {
-    if (!rows.HasEntry(index)) return false;
+    if (!rows.HasEntry(index) || !HasDepth(rows[index].深度)) return false;
     DepthRow& row = rows[index];
     switch (graphType) {
     case XProfileGraph: row.累計変動量X = h; return true;
@@ -60,6 +64,7 @@ int CopyBackReadings(const EntryList<DepthRow>& working, EntryList<DepthRow>& ch
     for (int i = 1; i <= count; ++i) {
         const DepthRow& from = working[i];
         DepthRow& to = chartRows[i];
+        if (!HasDepth(to.深度)) continue;
         if (!IsMissing(to.変動量X) && ChangeMoved(from.変動量X, to.変動量X)) {
             to.指示値X1 = from.指示値X1;
             to.指示値X2 = from.指示値X2;

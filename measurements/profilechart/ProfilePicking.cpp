@@ -28,9 +28,22 @@ bool PressPicksPoint(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, co
     return button == Qt::LeftButton && held == Qt::NoModifier && WithinReach(nearest);
 }
 
+namespace {
+
+// A number of the label in its pattern, or in the pattern's exponent form when it is so large
+// that its digits would run far beyond the chart.
+QString LabelNumber(double x, const QString& pattern, const QString& exponentPattern) {
+    return Runtime::FormatWithPattern(x, std::fabs(x) >= LabelExponentFrom ? exponentPattern : pattern);
+}
+
+}  // namespace
+
 QString ChartLabelText(int16_t graphType, double depth, double h, double v) {
-    const auto value = [](double x) { return Runtime::FormatWithPattern(x, QStringLiteral("###0.000")); };
-    const QString head = u'(' + Runtime::FormatWithPattern(depth, QStringLiteral("###0.0")) + QStringLiteral("m , ");
+    const auto value = [](double x) {
+        return LabelNumber(x, QStringLiteral("###0.000"), QStringLiteral("0.000E+00"));
+    };
+    const QString head = u'(' + LabelNumber(depth, QStringLiteral("###0.0"), QStringLiteral("0.0E+00")) +
+                         QStringLiteral("m , ");
     switch (graphType) {
     case YProfileGraph: return head + QStringLiteral("Y=") + value(h) + u')';
     case ResultantGraph: return head + QStringLiteral("XY=") + value(h) + u')';

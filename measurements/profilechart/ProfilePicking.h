@@ -27,9 +27,13 @@ bool WithinReach(const NearestPoint& nearest);
 // within reach.
 bool PressPicksPoint(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const NearestPoint& nearest);
 
+// From this size on the label shows a number with an exponent.
+inline constexpr double LabelExponentFrom = 1E+15;
+
 // The value label's text for a row's depth and a point's values (h horizontal, v vertical):
 // "(" depth "m , X=" h ")" for type 0, "Y=" for type 1, "XY=" for type 2 and
-// "X=" v " , Y=" h for type 3; depth as "###0.0", values as "###0.000".
+// "X=" v " , Y=" h for type 3; depth as "###0.0", values as "###0.000", a number of
+// LabelExponentFrom or more in size as "0.0E+00" and "0.000E+00".
 QString ChartLabelText(int16_t graphType, double depth, double h, double v);
 
 // The label stands on its point's west side for a negative horizontal value, on the east side

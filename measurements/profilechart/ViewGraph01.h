@@ -13,9 +13,10 @@ inline constexpr double ViewGraphMinimumTwips = 9000;
 
 // Places the option groups, the chart, the correction buttons and the bottom row (twips, gaps 60).
 void LayoutViewGraph(frmViewGraph& form);
-// Sets both axes for pbGraphType from the open survey's S and drilled depth; answers true.
+// Sets both axes for pbGraphType from the open survey's S and drilled depth, reaching every point
+// drawn from the working copy as it is now, and shows them whole; answers true.
 bool SetupViewGraphAxes(frmViewGraph& form);
-// Loads the profile of rows 1..n into the chart for pbGraphType, in one redraw.
+// Loads the profile of the rows that have a depth into the chart for pbGraphType, in one redraw.
 void PlotViewGraphData(frmViewGraph& form, const EntryList<DepthRow>& rows);
 // Whether the chart has a label of that name.
 bool ChartLabelExists(const frmViewGraph& form, const QString& name);

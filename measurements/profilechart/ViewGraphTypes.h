@@ -1,6 +1,6 @@
 #pragma once
-// The four graph types of the profile correction chart and which values of a depth row each
-// one plots: a point's horizontal and vertical value.
+// The four graph types of the profile correction chart, which rows it draws and which values of
+// a row each type plots: a point's horizontal and vertical value.
 
 #include "SurveyRecords.h"
 
@@ -15,11 +15,17 @@ enum ViewGraphType : int16_t {
     DirectionGraph = 3,    // "方向図": 累計変動量Y across, 累計変動量X down
 };
 
-// The point of a row in the graph type (horizontal, vertical). Missing values are plotted as
-// the tiny numbers they are; the resultant is computed from the row's cumulative changes.
+// The numbers of the rows the chart draws, in row order: the rows that have a depth (HasDepth).
+// Point k of the chart (from 1) is row k-th of this list; a row without a depth, such as the
+// entry grid's empty spare row, is neither drawn nor picked.
+QList<int> DrawnRows(const EntryList<DepthRow>& rows);
+
+// The point of a row in the graph type (horizontal, vertical), each value where the chart places
+// it (PlacedOnChart). Missing values are plotted as the tiny numbers they are, that is at 0; the
+// resultant is computed from the row's cumulative changes.
 QPointF ProfilePoint(const DepthRow& row, int16_t graphType);
 
-// The points of rows 1..UpperBound in row order.
+// The points of the drawn rows in row order.
 QList<QPointF> ProfilePoints(const EntryList<DepthRow>& rows, int16_t graphType);
 
 // True for the types whose correction buttons (scale, tilt) are shown.

@@ -30,6 +30,7 @@ frmViewGraph::frmViewGraph(QWidget* parent) : QDialog(parent), m_ui(std::make_un
     m_busy = false;
     chartView()->addLabel(LabelName, 1);
     m_rows = ChartDepthRows;
+    m_drawn = DrawnRows(m_rows);  // depths are not corrected here: the same rows throughout
 
     // A button's toggled(true) comes before its group mates are unchecked: each passes its index.
     const QRadioButton* graphTypes[] = {m_ui->optGraphType_0, m_ui->optGraphType_1, m_ui->optGraphType_2,
@@ -58,7 +59,8 @@ frmViewGraph::frmViewGraph(QWidget* parent) : QDialog(parent), m_ui(std::make_un
     connect(m_ui->cmdDataIncDec_1, &QPushButton::clicked, this, [this] { scale(ScaleDownFactor); });
     connect(m_ui->cmdDataPlusMinus_0, &QPushButton::clicked, this, [this] { tilt(-1); });
     connect(m_ui->cmdDataPlusMinus_1, &QPushButton::clicked, this, [this] { tilt(+1); });
-    connect(m_ui->cmdViewAll, &QPushButton::clicked, this, [this] { chartView()->resetView(); });
+    // The whole chart: the axes worked out again, so that they reach every point as it is now.
+    connect(m_ui->cmdViewAll, &QPushButton::clicked, this, [this] { SetupViewGraphAxes(*this); });
     connect(m_ui->cmdOK, &QPushButton::clicked, this, [this] { accepted(); });
     connect(m_ui->cmdCancel, &QPushButton::clicked, this, [this] {
         pbRetuen = 0;
@@ -100,9 +102,9 @@ void frmViewGraph::mouseMove(QPointF position) {
     if (!WithinReach(nearest)) return;
     if (m_picked >= 1) {
         const QPointF values = view->valuesAt(position);
-        if (!ApplyDrag(m_rows, pbGraphType, m_picked, values.x(), values.y())) return;
+        if (!ApplyDrag(m_rows, pbGraphType, m_drawn[m_picked - 1], values.x(), values.y())) return;
         const ChartRedrawHold hold(view);  // the point and its label redrawn once
-        view->setPoint(m_picked, ProfilePoint(m_rows[m_picked], pbGraphType));
+        view->setPoint(m_picked, ProfilePoint(rowOfPoint(m_picked), pbGraphType));
         view->attachLabel(m_picked);
         showLabel(m_picked, values.x(), values.y());
         return;
@@ -117,10 +119,10 @@ void frmViewGraph::mouseMove(QPointF position) {
     m_timer2.start(ViewGraphLabelHideMs);
 }
 
-void frmViewGraph::showLabel(int index, double h, double v) {
+void frmViewGraph::showLabel(int point, double h, double v) {
     ProfileChartView* view = chartView();
     view->setLabelSide(ChartLabelSide(h));
-    view->setLabelText(ChartLabelText(pbGraphType, m_rows[index].深度, h, v));
+    view->setLabelText(ChartLabelText(pbGraphType, rowOfPoint(point).深度, h, v));
 }
 
 void frmViewGraph::mouseUp() {

@@ -21,7 +21,8 @@ inline int ViewGraphLabelHideMs = 3000;
 class frmViewGraph : public QDialog {
 public:
     // Loads the window: position "frmViewGraph", the label "OnBar" on point 1, the working copy of
-    // ChartDepthRows, then "合成変動図", "累計変動" and "修正" selected.
+    // ChartDepthRows and the rows of it that are drawn, then "合成変動図", "累計変動" and "修正"
+    // selected.
     explicit frmViewGraph(QWidget* parent = nullptr);
     ~frmViewGraph() override;  // saves the position
 
@@ -33,8 +34,10 @@ public:
     const EntryList<DepthRow>& workingRows() const { return m_rows; }
     QTimer* Timer1() { return &m_timer1; }
     QTimer* Timer2() { return &m_timer2; }
-    // The point being dragged (1..n), 0 for none.
+    // The point being dragged (1..number of drawn rows), 0 for none.
     int pickedPoint() const { return m_picked; }
+    // The rows the chart draws: point k is row drawnRows()[k - 1] of the working copy.
+    const QList<int>& drawnRows() const { return m_drawn; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -45,13 +48,15 @@ private:
     void mouseMove(QPointF position);
     void mouseUp();
     void timer2Tick();
-    void showLabel(int index, double h, double v);
+    void showLabel(int point, double h, double v);
+    DepthRow& rowOfPoint(int point) { return m_rows[m_drawn[point - 1]]; }
     void scale(double factor);
     void tilt(int sign);
     void accepted();
 
     std::unique_ptr<Ui::frmViewGraph> m_ui;
     EntryList<DepthRow> m_rows;
+    QList<int> m_drawn;  // the rows with a depth, one point each
     int m_picked = 0;
     bool m_busy = false;
     QTimer m_timer1;

@@ -111,13 +111,30 @@ TEST(EntryExchange, RowsReadBackFromEveryGridRow)
     EXPECT_TRUE(SameBits(rows[2].指示値X2, DashValue));
     EXPECT_EQ(rows[2].指示値Y2, 0);
 
-    // And back: columns 2 to 14 written, the depth left alone.
+    // And back: columns 2 to 14 of the rows with a depth written, the depth left alone.
+    rows[2].深度 = 1;
     TextMatrix back = MatrixOf(15, {{"", "keep"}});
     BindTiltDepthGrid(1, rows, back);
     EXPECT_EQ(back.rows(), 3);
     EXPECT_EQ(Cells(back, 1, 1, 3), (QStringList{"keep", "1.00", "2.00"}));
     EXPECT_EQ(Cells(back, 1, 13, 14), (QStringList{"12.000", "13.000"}));
     EXPECT_EQ(Cells(back, 2, 2, 4), (QStringList{"NP", "", "－"}));
+}
+
+TEST(EntryExchange, RowsWithoutADepthAreNotWrittenBack)
+{
+    // A first measurement's depths, a blank row among them, its spare row with a text typed in.
+    TextMatrix m = MatrixOf(15, {{"", "0.50", "1", "2"}, {"", "", "x", "", "3"}, {"", "1.50", "4"}, {"", "", "y"}});
+    EntryList<DepthRow> rows;
+    BindTiltDepthGrid(0, rows, m);
+    ASSERT_EQ(rows.UpperBound(), 4);
+    for (DepthRow& r : rows.Entries()) r.指示値X1 = 7;
+    BindTiltDepthGrid(1, rows, m);
+    EXPECT_EQ(m.rows(), 5);
+    EXPECT_EQ(Cells(m, 1, 1, 3), (QStringList{"0.50", "7.00", "2.00"}));
+    EXPECT_EQ(Cells(m, 2, 1, 5), (QStringList{"", "x", "", "3", ""}));
+    EXPECT_EQ(Cells(m, 3, 1, 2), (QStringList{"1.50", "7.00"}));
+    EXPECT_EQ(Cells(m, 4, 1, 14), (QStringList{"", "y", "", "", "", "", "", "", "", "", "", "", "", ""}));
 }
 
 } // namespace

@@ -110,6 +110,24 @@ TEST(ProfileCorrections, TiltWithoutADeepestDepthChangesNothing) {
     EXPECT_TRUE(empty.IsEmpty());
 }
 
+// The entry grid's empty spare row follows the depths of a first measurement: no correction
+// touches it, and the deepest row with a depth is the one the tilt turns about.
+TEST(ProfileCorrections, ARowWithoutADepthIsNeverCorrected) {
+    const auto withSpare = [] { return Profile({{0, 1, 1}, {10, 1, 1}, {20, 1, 1}, {M, 5, 5}}); };
+    auto rows = withSpare();
+    TiltProfile(rows, XProfileGraph, 50, +1);
+    ExpectColumns(rows, {1.5, 1.25, 1, 5}, {1, 1, 1, 5});
+    rows = withSpare();
+    ScaleProfile(rows, YProfileGraph, 2);
+    ExpectColumns(rows, {1, 1, 1, 5}, {2, 2, 2, 5});
+    for (int16_t type : {XProfileGraph, YProfileGraph, DirectionGraph}) {
+        SCOPED_TRACE(type);
+        rows = withSpare();
+        EXPECT_FALSE(ApplyDrag(rows, type, 4, 7.5, 4.25));
+        EXPECT_EQ(rows, withSpare());
+    }
+}
+
 TEST(ProfileCorrections, ADragSetsTheCumulativeValuesOfItsType) {
     struct Case {
         const char* name;
@@ -211,6 +229,19 @@ TEST(ProfileCopyBack, AnAxisWhoseChangeWasMissingKeepsItsReadings) {
         EXPECT_EQ(result[i].指示値Y2, -1 + 2 * 2);
         EXPECT_EQ(result[i].指示値X1, chart[i].指示値X1);
     }
+}
+
+TEST(ProfileCopyBack, ARowWithoutADepthKeepsItsReadings) {
+    EntryList<DepthRow> chart = MeasuredProfile();
+    chart[4].深度 = M;  // the last row as a spare row that readings were typed into
+    EntryList<DepthRow> working = chart;
+    ScaleProfile(working, XProfileGraph, 2);
+    working[4].累計変動量X = 9;  // as if something had moved it
+    BackCalcFromCumulative(working);
+    EntryList<DepthRow> result = chart;
+    CopyBackReadings(working, result);
+    EXPECT_EQ(result[4], chart[4]);
+    EXPECT_NE(result[1].指示値X2, chart[1].指示値X2);  // the rows with a depth took their readings
 }
 
 TEST(ProfileCopyBack, UnchangedRowsWithinSixDigitsAreNotCopied) {

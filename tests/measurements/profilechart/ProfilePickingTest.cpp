@@ -57,6 +57,9 @@ TEST(ProfilePicking, LabelTextsPerGraphType) {
         {ResultantGraph, 7.25, 10, 7.25, "(7.3m , XY=10.000)"},
         {DirectionGraph, 3, 1.5, -2.0625, "(3.0m , X=-2.063 , Y=1.500)"},
         {XProfileGraph, 1234.56, 98765.4321, 0, "(1234.6m , X=98765.432)"},
+        {XProfileGraph, 5, 123456789012.5, 0, "(5.0m , X=123456789012.500)"},
+        {XProfileGraph, 5, -1E+300, 0, "(5.0m , X=-1.000E+300)"},
+        {DirectionGraph, 1.7E+308, 2.5E+15, -1E+15, "(1.7E+308m , X=-1.000E+15 , Y=2.500E+15)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);

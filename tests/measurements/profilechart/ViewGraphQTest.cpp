@@ -2,6 +2,7 @@
 // opens, picking and dragging points with the mouse on the chart's viewport, the hover label and
 // its timer, scaling and tilting, OK and Cancel, the view actions and the minimum size.
 
+#include "ChartPoints.h"
 #include "InitializeKR.h"
 #include "OpenSurveyState.h"
 #include "ProfileChartView.h"
@@ -408,6 +409,48 @@ private slots:
         QCOMPARE(form->ui().cmdOK->y(), chart.bottom() + 1 + TwipsToPixelsY(60));
         QVERIFY(form->ui().cmdCancel->geometry().right() < form->ui().cmdApply->x());
         QVERIFY(form->ui().optActionMode_2->geometry().right() < form->ui().cmdOK->x());
+    }
+
+    // Values far beyond any survey's, and ones no number holds, in each graph type: the chart
+    // opens, "全体表示" brings every drawn point inside the plot area at a finite pixel, and a
+    // point is still picked and dragged.
+    void hugeAndNonFiniteValuesStayOnTheWholeChart_data() {
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("1E+300") << 5.0 << 1E+300 << -1E+300;
+        QTest::newRow("beyond the reach") << 5.0 << 1.7E+308 << -1.7E+308;
+        QTest::newRow("infinities") << 5.0 << inf << -inf;
+        QTest::newRow("NaN") << 5.0 << std::nan("") << std::nan("");
+        QTest::newRow("depth 1E+300") << 1E+300 << 3.0 << 1.0;
+        QTest::newRow("depth 1.7E+308") << 1.7E+308 << 3.0 << 1.0;
+    }
+    void hugeAndNonFiniteValuesStayOnTheWholeChart() {
+        QFETCH(double, depth);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        ChartDepthRows[2].深度 = depth;
+        ChartDepthRows[2].累計変動量X = x;
+        ChartDepthRows[2].累計変動量Y = y;
+        open();
+        form->resize(760, 640);
+        for (int type : {0, 1, 2, 3}) {
+            form->findChild<QRadioButton*>(QStringLiteral("optGraphType_%1").arg(type))->click();
+            QTest::mouseClick(form->ui().cmdViewAll, Qt::LeftButton);
+            QCoreApplication::processEvents();  // the chart lays out its axes on the next pass of the event loop
+            QCOMPARE(view()->pointCount(), 5);
+            const QStringList outside = PointsOutside(view());
+            QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("type %1: ").arg(type) + outside.join(u' ')));
+        }
+        form->ui().optGraphType_0->click();
+        QTest::mouseClick(form->ui().cmdViewAll, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        drag(4, QPoint(-3, 0), 3);
+        QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, lastDragEnd);
+        QVERIFY(std::isfinite(form->workingRows()[4].累計変動量X));
+        const QString name = QStringLiteral("/viewgraph-huge-%1.png").arg(QTest::currentDataTag()).replace(u' ', u'-');
+        QVERIFY(form->grab().save(ShotFolder() + name));
     }
 
     void screenshotsOfEachGraphTypeWithALabel() {
