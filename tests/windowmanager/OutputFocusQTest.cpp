@@ -63,7 +63,8 @@ class OutputFocusQTest : public QObject {
                 pressForOutput(window, command.mid(4));
                 continue;
             }
-            if (const QString fault = perform(window, command); !fault.isEmpty()) faults << keyOf(window) + u' ' + fault;
+            if (const QString fault = perform(window, command); !fault.isEmpty())
+                faults << keyOf(window) + u' ' + fault;
         }
     }
 
@@ -97,7 +98,8 @@ private slots:
         quiet = new RecordingUi();
         opener = std::make_unique<RecordingOpener>();
         SetModalChildRunner([this](QWidget*, QDialog* child) { runWindow(child); });
-        SetFileDialogRunner([this](QWidget*, const FileDialogRequest&) { return out.filePath(QStringLiteral("表.PDF")); });
+        SetFileDialogRunner(
+            [this](QWidget*, const FileDialogRequest&) { return out.filePath(QStringLiteral("表.PDF")); });
         viewerCloser.setInterval(50);
         connect(&viewerCloser, &QTimer::timeout, this, [this] { closeViewer(); });
         viewerCloser.start();

@@ -86,6 +86,12 @@ class SmallestWindowsQTest : public QObject {
     QTimer watcher;
     QList<QPointer<QWidget>> handled;
 
+    // Whether a window of that key was checked as a sizable window.
+    bool reached(const QString& key) const {
+        return std::any_of(sizable.begin(), sizable.end(),
+                           [&key](const QString& entry) { return entry.startsWith(key + QStringLiteral(" (")); });
+    }
+
     // The window at its smallest: the window manager asked to make it 1 x 1 must keep it at the
     // smallest size the window gives, and nothing of it may be cut or crossed there.
     void checkSmallest(QWidget* window, const QString& when) {
@@ -94,7 +100,9 @@ class SmallestWindowsQTest : public QObject {
             if (!fixedSize.contains(name)) fixedSize << name;
             return;
         }
-        if (!sizable.contains(name)) sizable << name;
+        const QString entry =
+            QStringLiteral("%1 (%2 x %3)").arg(name).arg(window->minimumWidth()).arg(window->minimumHeight());
+        if (!sizable.contains(entry)) sizable << entry;
         if (window->layout()) window->layout()->activate();  // its smallest after a change of mode or page
         AskWindowManagerToResize(window, QSize(1, 1));
         QTest::qWaitFor([window] { return window->size() == window->minimumSize(); }, 2000);
@@ -107,7 +115,8 @@ class SmallestWindowsQTest : public QObject {
                           .arg(window->minimumWidth())
                           .arg(window->minimumHeight());
         const QStringList cut = LayoutFaults(window);
-        if (!cut.isEmpty()) faults << name + u' ' + when + QStringLiteral(" at its smallest: ") + cut.join(QStringLiteral("; "));
+        if (!cut.isEmpty())
+            faults << name + u' ' + when + QStringLiteral(" at its smallest: ") + cut.join(QStringLiteral("; "));
         const QRect frame = outerFrame(window);
         SaveTestPicture(window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()),
                         QStringLiteral("windowmanager-smallest"), name + u' ' + when);
@@ -262,13 +271,13 @@ private slots:
             auto* action = main.findChild<QAction*>(start);
             QVERIFY(action && action->isEnabled());
             action->trigger();
-            QTest::qWaitFor([this, &expected] { return sizable.contains(expected.last()); }, 5000);
+            QTest::qWaitFor([this, &expected] { return reached(expected.last()); }, 5000);
         }
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window != &main && window->isVisible()) window->close();
         qInfo().noquote() << "sizable:" << sizable.join(u", ") << "| fixed size:" << fixedSize.join(u", ");
         for (const QString& name : expected)
-            if (!sizable.contains(name)) faults << name + QStringLiteral(": never reached as a sizable window");
+            if (!reached(name)) faults << name + QStringLiteral(": never reached as a sizable window");
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
@@ -287,7 +296,8 @@ private slots:
             child->show();
             QVERIFY(waitForSettledFrame(child));
             if (child->objectName() != QStringLiteral("frmGraphSetting")) {
-                for (const QString& command : route.value(child->objectName())) QCOMPARE(perform(child, command), QString());
+                for (const QString& command : route.value(child->objectName()))
+                    QCOMPARE(perform(child, command), QString());
                 return;
             }
             const QString opening = QStringLiteral("opening %1").arg(opened.size() + 1);

@@ -61,8 +61,8 @@ inline void AskWindowManagerToResize(QWidget* window, const QSize& size) {
     if (!x11 || !window->windowHandle()) return;
     xcb_connection_t* connection = x11->connection();
     const QByteArray name("_NET_MOVERESIZE_WINDOW");
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()), nullptr);
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData());
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection, cookie, nullptr);
     if (!atom) return;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
