@@ -11,6 +11,7 @@
 #include "PrintJobControl.h"
 #include "PrintTempFiles.h"
 #include "RegSub01.h"
+#include "SmallestWindow.h"
 #include "StringSub01.h"
 #include "SurveyDataAccess.h"
 #include "Twips.h"
@@ -34,6 +35,8 @@ CalcPrintDialog::~CalcPrintDialog()
 void CalcPrintDialog::setUpCommon(const Controls& controls)
 {
     m_controls = controls;
+    // Only the survey name widens with the window; every other control keeps its place and size.
+    SetSmallestClientSize(this, SmallestClientSize(this, {{}, {m_controls.surveyName}}));
     RestoreFormPosition(this, m_formName);
     m_controls.surveyName->setText(CurrentSurvey.Head.調査名称);
     m_controls.list->setColumnTitles(

@@ -10,6 +10,7 @@
 #include "ModalChild.h"
 #include "OpenSurveyState.h"
 #include "RegSub01.h"
+#include "SmallestWindow.h"
 #include "Twips.h"
 #include "ValueMarkers.h"
 #include "Permeate.h"
@@ -57,6 +58,7 @@ frmGraphSetting::frmGraphSetting(QWidget* parent)
     CreatePermeate(this);
     AddChartStatusPanels(m_ui->sbStatusBar);
 
+    keepControlsWhole();
     RestoreFormPosition(this, FormName);
     m_ui->sstGraphType->setTabHeight(1);
     if (surveyKind(PlannerKind)) {
@@ -165,6 +167,11 @@ void frmGraphSetting::resizeEvent(QResizeEvent* event)
     placeStatusBar();
 }
 
+void frmGraphSetting::keepControlsWhole()
+{
+    SetSmallestClientSize(this, SmallestClientSize(this, {{}, {}, m_ui->sbStatusBar}));
+}
+
 void frmGraphSetting::placeStatusBar()
 {
     auto* bar = m_ui->sbStatusBar;
@@ -202,6 +209,7 @@ void frmGraphSetting::ArrangeForGraphKind()
     setTop(m_ui->cmdCancel, tabs.top + tabs.height);
     setTop(m_ui->cmdOK, tabs.top + tabs.height);
     const TwipsRect ok = twipsOf(m_ui->cmdOK);
+    keepControlsWhole();
     SetFormInnerHeight(this, ok.top + ok.height + StackGap + twipsOf(m_ui->sbStatusBar).height);
     placeStatusBar();
     SaveFormPosition(this, FormName);

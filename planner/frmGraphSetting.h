@@ -45,6 +45,8 @@ protected:
 private:
     void fillLists();
     void connectControls();
+    // The window is never narrower than its controls, nor lower than the page shown with its buttons.
+    void keepControlsWhole();
     void placeStatusBar();
     void arrangeChangePage(int32_t kind);
     void writeSeriesFlag(int series, bool on);

@@ -8,6 +8,7 @@
 #include "CtrlSub03.h"
 #include "FlexGrid.h"
 #include "LeadingNumber.h"
+#include "ModalChild.h"
 #include "OpenSurveyState.h"
 #include "Permeate.h"
 #include "PlannerLayout.h"
@@ -445,9 +446,7 @@ void frmPlanGraph::StartGraphSheetOutput(int32_t outType)
     if (m_outputRunning) return;
     writeBackEdits();
     m_outputRunning = true;
-    setEnabled(false);
-    OutputGraphSheet(outType, CurrentPaperType, m_editor.CurrentSheetNo());
-    setEnabled(true);
+    RunWithOwnerDisabled(this, [&] { OutputGraphSheet(outType, CurrentPaperType, m_editor.CurrentSheetNo()); });
     m_outputRunning = false;
     SetHourglass(0);
 }

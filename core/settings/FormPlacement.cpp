@@ -1,5 +1,13 @@
 #include "FormPlacement.h"
 
+#include <algorithm>
+
+StoredFormPosition NoSmallerThan(StoredFormPosition stored, const QSizeF& smallest) {
+    if (stored.width) stored.width = std::max(*stored.width, smallest.width());
+    if (stored.height) stored.height = std::max(*stored.height, smallest.height());
+    return stored;
+}
+
 QRectF FormPlacement(const StoredFormPosition& stored, const QRectF& outerNow, const QSizeF& screen, bool sizable,
                      bool keepPlace) {
     double width = outerNow.width();

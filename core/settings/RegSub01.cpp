@@ -5,6 +5,7 @@
 #include "ProgramSettings.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -126,13 +127,18 @@ void SaveFormPosition(const QWidget* window, const QString& name) {
     write(PositionSection, name + QStringLiteral("Height"), singleText(outer.height() * s.y));
 }
 
-// The stored outer frame is given back, whether or not the window manager has framed the window yet.
+// The stored outer frame is given back, whether or not the window manager has framed the window yet;
+// a stored size below the window's smallest opens at its smallest.
 void RestoreFormPosition(QWidget* window, const QString& name) {
+    if (QLayout* layout = window->layout()) layout->activate();  // the smallest size its client areas give it
     const TwipsScale s = primaryScreenTwips();
     const QRect now = OuterFrameOf(window);
-    const StoredFormPosition stored{readSingle(name + QStringLiteral("Left")), readSingle(name + QStringLiteral("Top")),
-                                    windowSize(readSingle(name + QStringLiteral("Width")), s.x),
-                                    windowSize(readSingle(name + QStringLiteral("Height")), s.y)};
+    const QSize smallest = window->minimumSize().grownBy(ExpectedFrameMargins(window));
+    const StoredFormPosition stored =
+        NoSmallerThan({readSingle(name + QStringLiteral("Left")), readSingle(name + QStringLiteral("Top")),
+                       windowSize(readSingle(name + QStringLiteral("Width")), s.x),
+                       windowSize(readSingle(name + QStringLiteral("Height")), s.y)},
+                      QSizeF(smallest.width() * s.x, smallest.height() * s.y));
     const QRectF nowTwips(now.x() * s.x, now.y() * s.y, now.width() * s.x, now.height() * s.y);
     const QRectF twips = FormPlacement(stored, nowTwips, QSizeF(s.screenWidth, s.screenHeight),
                                        IsSizableWindow(window),

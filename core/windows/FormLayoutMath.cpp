@@ -43,3 +43,30 @@ FormLayout ComputeEntryLayout(const EntryLayoutInput& in)
     placeButtons(out, in.buttonHeight, false);
     return out;
 }
+
+namespace {
+// The client width at which the buttons below the grid are `smallest` wide each.
+double widthForButtons(double smallest, bool single)
+{
+    return single ? smallest + 2 * Gap : 2 * smallest + 3 * Gap;
+}
+} // namespace
+
+QSizeF SmallestListClient(const ListLayoutInput& in)
+{
+    ListLayoutInput none = in;
+    none.clientWidth = 0;
+    none.clientHeight = 0;
+    const FormLayout least = ComputeListLayout(none);
+    return {std::max(least.clientWidth, widthForButtons(in.buttonSmallestWidth, in.singleButton)),
+            least.clientHeight};
+}
+
+QSizeF SmallestEntryClient(const EntryLayoutInput& in)
+{
+    EntryLayoutInput none = in;
+    none.clientWidth = 0;
+    none.clientHeight = 0;
+    const FormLayout least = ComputeEntryLayout(none);
+    return {std::max(least.clientWidth, widthForButtons(in.buttonSmallestWidth, false)), least.clientHeight};
+}

@@ -5,6 +5,8 @@
 
 #include "Twips.h"
 
+#include <QSizeF>
+
 struct ListLayoutInput {
     double clientWidth = 0;
     double clientHeight = 0;
@@ -13,6 +15,7 @@ struct ListLayoutInput {
     double buttonHeight = 0;     // the first button's
     double statusHeight = 0;     // 0 without a status bar
     bool singleButton = false;   // both button arguments are one control
+    double buttonSmallestWidth = 0; // the narrowest a button may be with its caption whole
 };
 
 struct EntryLayoutInput {
@@ -23,6 +26,7 @@ struct EntryLayoutInput {
     double titleRowHeight = 0;
     double buttonHeight = 0;
     double statusHeight = 0;
+    double buttonSmallestWidth = 0;
 };
 
 struct FormLayout {
@@ -35,3 +39,8 @@ struct FormLayout {
 
 FormLayout ComputeListLayout(const ListLayoutInput& in);
 FormLayout ComputeEntryLayout(const EntryLayoutInput& in);
+
+// The smallest client area of each shape: the least the layout grows the client area to,
+// widened until each button keeps its caption whole (buttonSmallestWidth).
+QSizeF SmallestListClient(const ListLayoutInput& in);
+QSizeF SmallestEntryClient(const EntryLayoutInput& in);

@@ -3,6 +3,7 @@
 #include "CtrlSub01.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QWidget>
 
 #include <utility>
@@ -53,16 +54,32 @@ void SetModalChildRunner(ModalChildRunner runner)
     installedRunner() = std::move(runner);
 }
 
+void RunWithOwnerDisabled(QWidget* owner, const std::function<void()>& run)
+{
+    // Disabling the window takes the focus from its control: which one it was is noted first.
+    const QPointer<QWidget> focused = owner ? owner->focusWidget() : nullptr;
+    if (owner) owner->setEnabled(false);
+    if (run) run();
+    if (!owner) return;
+    owner->setEnabled(true);
+    owner->activateWindow();
+    if (focused && focused != owner && owner->isAncestorOf(focused) && focused->isVisible() && focused->isEnabled()) {
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    for (QWidget* next = owner->nextInFocusChain(); next && next != owner; next = next->nextInFocusChain()) {
+        if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    owner->setFocus();
+}
+
 void RunDimmedPreview(QWidget* owner, const std::function<void()>& runViewer)
 {
-    if (owner) owner->setEnabled(false);
-    {
+    RunWithOwnerDisabled(owner, [&] {
         DimScope dim(owner, 60);
         if (runViewer) runViewer();
-    }
-    if (owner) {
-        owner->setEnabled(true);
-        owner->activateWindow();
-        owner->setFocus();
-    }
+    });
 }

@@ -19,6 +19,12 @@ void RunModalChild(QWidget* owner, QDialog* child, int16_t dimPercent);
 using ModalChildRunner = std::function<void(QWidget* owner, QDialog* child)>;
 void SetModalChildRunner(ModalChildRunner runner);
 
+// An output run from a window, with the window disabled so that nothing in it starts a second
+// run meanwhile. Afterwards the window is enabled and activated again, and the control that had
+// the focus (the button pressed) has it again, as a desktop dialog gives it back; without one,
+// the first control in the tab order takes it.
+void RunWithOwnerDisabled(QWidget* owner, const std::function<void()>& run);
+
 // A report preview over its owner: the owner is disabled and dimmed to 60 while the viewer
-// runs, then restored, enabled and given the focus again.
+// runs, then restored, enabled and given the focus again (RunWithOwnerDisabled).
 void RunDimmedPreview(QWidget* owner, const std::function<void()>& runViewer);

@@ -5,6 +5,7 @@
 
 #include "FlexGrid.h"
 #include "FormLayoutMath.h"
+#include "SmallestWindow.h"
 #include "Twips.h"
 
 namespace {
@@ -42,6 +43,21 @@ void apply(QWidget* window, QWidget* client, QWidget* statusBar, const FormLayou
 
 double statusHeight(const QWidget* bar) { return bar ? PixelsToTwipsY(bar->height()) : 0; }
 
+// The narrowest the buttons may be with their captions whole, in twips.
+double buttonSmallestWidth(const QWidget* button1, const QWidget* button2)
+{
+    int widest = button1->minimumSizeHint().width();
+    if (button2) widest = std::max(widest, button2->minimumSizeHint().width());
+    return PixelsToTwipsX(widest);
+}
+
+// The client area never becomes smaller than the shape's smallest (a client area in the window's
+// layout takes the window with it).
+void keepSmallest(QWidget* client, const QSizeF& twips)
+{
+    SetSmallestClientSize(client, QSize(TwipsToPixelsX(twips.width()), TwipsToPixelsY(twips.height())));
+}
+
 } // namespace
 
 void LayoutListForm(QWidget* window, FlexGrid* grid, QWidget* button1, QWidget* button2)
@@ -58,7 +74,9 @@ void LayoutListForm(QWidget* window, FlexGrid* grid, QWidget* button1, QWidget* 
     in.buttonHeight = PixelsToTwipsY(button1->height());
     in.statusHeight = statusHeight(bar);
     in.singleButton = !button2 || button2 == button1;
+    in.buttonSmallestWidth = buttonSmallestWidth(button1, in.singleButton ? nullptr : button2);
     apply(window, client, bar, ComputeListLayout(in), grid, button1, button2, false);
+    keepSmallest(client, SmallestListClient(in));
 }
 
 void LayoutEntryForm(QWidget* window, FlexGrid* grid, QLabel* topMarker, QLabel* widthMarker, QWidget* button1,
@@ -78,5 +96,7 @@ void LayoutEntryForm(QWidget* window, FlexGrid* grid, QLabel* topMarker, QLabel*
     in.titleRowHeight = grid->rowHeight(0);
     in.buttonHeight = PixelsToTwipsY(button1->height());
     in.statusHeight = statusHeight(bar);
+    in.buttonSmallestWidth = buttonSmallestWidth(button1, button2);
     apply(window, client, bar, ComputeEntryLayout(in), grid, button1, button2, true);
+    keepSmallest(client, SmallestEntryClient(in));
 }

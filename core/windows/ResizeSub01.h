@@ -1,7 +1,8 @@
 #pragma once
 // Lays out the two standard window shapes on every resize (not when minimised): the grid fills
 // the client area and the buttons sit 60 twips below it, above the status bar "sbStatusBar".
-// The client area is the controls' parent (a main window's central widget).
+// The client area is the controls' parent (a main window's central widget); it never becomes
+// smaller than the shape's smallest, at which the buttons keep their captions whole.
 
 class FlexGrid;
 class QLabel;

@@ -4,6 +4,7 @@
 
 #include "NumberBox.h"
 #include "NumberSpinBox.h"
+#include "SmallestWindow.h"
 #include "StringSub01.h"
 #include "ui_frmCreateDepth.h"
 
@@ -35,6 +36,7 @@ frmCreateDepth::frmCreateDepth(QWidget* parent) : QDialog(parent)
 {
     Ui::frmCreateDepth ui;
     ui.setupUi(this);
+    SetSmallestClientSize(this, SmallestClientSize(this, {}));  // nothing moves: never smaller than its controls
     txt削孔深度 = ui.txt削孔深度;
     txt測定開始深度 = ui.txt測定開始深度;
     txt測定間隔 = ui.txt測定間隔;

@@ -8,6 +8,8 @@
 #include "frmViewGraph.h"
 #include "ui_frmViewGraph.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double Gap = 60;
@@ -51,6 +53,21 @@ void LayoutViewGraph(frmViewGraph& form) {
     Place(ui.cmdApply, Right(chart) - PlaceOf(ui.cmdApply).width, rowTop);
     Place(ui.cmdCancel, PlaceOf(ui.cmdApply).left - Gap - PlaceOf(ui.cmdCancel).width, rowTop);
     Place(ui.cmdOK, PlaceOf(ui.cmdCancel).left - Gap - PlaceOf(ui.cmdOK).width, rowTop);
+}
+
+QSizeF SmallestViewGraphClient(const frmViewGraph& form) {
+    const Ui::frmViewGraph& ui = form.ui();
+    const auto width = [](const QWidget* w) { return PlaceOf(w).width; };
+    const double groups = Gap + width(ui.fraOptGroup1) + Gap + width(ui.fraOptGroup2) + Gap;
+    double row = Gap + width(ui.cmdViewAll);
+    const QWidget* const rowControls[] = {ui.optActionMode_0, ui.optActionMode_1, ui.optActionMode_2,
+                                          ui.cmdOK,           ui.cmdCancel,       ui.cmdApply};
+    for (const QWidget* w : rowControls)
+        row += Gap + width(w);
+    const double correction = Gap + width(ui.fraProcess) + Gap;
+    const double height = Gap + PlaceOf(ui.fraOptGroup1).height + Gap + PlaceOf(ui.fraProcess).height + Gap +
+                          PlaceOf(ui.cmdOK).height + Gap;
+    return {std::max({ViewGraphMinimumTwips, groups, row + Gap, correction}), std::max(ViewGraphMinimumTwips, height)};
 }
 
 bool SetupViewGraphAxes(frmViewGraph& form) {

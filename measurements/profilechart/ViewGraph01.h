@@ -4,6 +4,7 @@
 
 #include "SurveyRecords.h"
 
+#include <QSizeF>
 #include <QString>
 
 class frmViewGraph;
@@ -13,6 +14,10 @@ inline constexpr double ViewGraphMinimumTwips = 9000;
 
 // Places the option groups, the chart, the correction buttons and the bottom row (twips, gaps 60).
 void LayoutViewGraph(frmViewGraph& form);
+// The smallest client size (twips) at which that layout keeps every control whole: both option
+// groups side by side, the correction buttons over the chart, the bottom row without overlaps;
+// never below ViewGraphMinimumTwips either way.
+QSizeF SmallestViewGraphClient(const frmViewGraph& form);
 // Sets both axes for pbGraphType from the open survey's S and drilled depth, reaching every point
 // drawn from the working copy as it is now, and shows them whole; answers true.
 bool SetupViewGraphAxes(frmViewGraph& form);

@@ -6,6 +6,7 @@
 #include "ProfilePicking.h"
 #include "Recalculation.h"
 #include "RegSub01.h"
+#include "SmallestWindow.h"
 #include "Twips.h"
 #include "ViewGraph01.h"
 #include "ViewGraphTypes.h"
@@ -26,6 +27,8 @@ frmViewGraph::frmViewGraph(QWidget* parent) : QDialog(parent), m_ui(std::make_un
     m_timer2.setTimerType(Qt::PreciseTimer);
     connect(&m_timer2, &QTimer::timeout, this, [this] { timer2Tick(); });
 
+    const QSizeF smallest = SmallestViewGraphClient(*this);
+    SetSmallestClientSize(this, QSize(TwipsToPixelsX(smallest.width()), TwipsToPixelsY(smallest.height())));
     RestoreFormPosition(this, QStringLiteral("frmViewGraph"));
     m_busy = false;
     chartView()->addLabel(LabelName, 1);

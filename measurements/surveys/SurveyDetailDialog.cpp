@@ -7,6 +7,7 @@
 #include "NumberBox.h"
 #include "OpenSurveyState.h"
 #include "RegSub01.h"
+#include "SmallestWindow.h"
 #include "SurveyHeaderRules.h"
 #include "Twips.h"
 
@@ -24,9 +25,12 @@ SurveyDetailDialog::~SurveyDetailDialog() { SaveFormPosition(this, m_positionKey
 void SurveyDetailDialog::attach(const SurveyDetailControls& controls)
 {
     m_controls = controls;
-    RestoreFormPosition(this, m_positionKey);
     m_controls.sbStatusBar->addPanel(QStringLiteral("ｽﾃｰﾀｽ"), QStringLiteral("ｽﾃｰﾀｽ"), KeyedStatusBar::TextPanel, -1);
     m_controls.sbStatusBar->addPanel(QStringLiteral("調査ID"), QStringLiteral("調査ID:"), KeyedStatusBar::TextPanel, 1500);
+    // Every field keeps its place: the window is never narrower or lower than they are.
+    QWidget* client = m_controls.cmdCancel->parentWidget();
+    SetSmallestClientSize(client, SmallestClientSize(client, {}));
+    RestoreFormPosition(this, m_positionKey);
     for (FormattedNumberBox* box : {m_controls.txt地盤標高, m_controls.txt孔口標高, m_controls.txt孔口高さ})
         box->installEventFilter(this);
     connect(m_controls.cmdOK, &QAbstractButton::clicked, this, [this] {

@@ -2,11 +2,13 @@
 
 #include "ProgramSettings.h"
 #include "RegSub01.h"
+#include "SmallestWindow.h"
 #include "ui_frmSetting.h"
 
 frmSetting::frmSetting(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::frmSetting>())
 {
     m_ui->setupUi(this);
+    SetSmallestClientSize(this, SmallestClientSize(this, {}));  // nothing moves: never smaller than its controls
     m_ui->txt小数桁数_入力->setValue(ClampDigits(InputDigits));
     m_ui->txt小数桁数_計算->setValue(ClampDigits(ComputedDigits));
     (RoundComputedValues ? m_ui->opt計算方法_0 : m_ui->opt計算方法_1)->setChecked(true);

@@ -14,6 +14,7 @@
 #include "RegSub01.h"
 #include "ResizeSub01.h"
 #include "Rounding.h"
+#include "SmallestWindow.h"
 #include "StringSub01.h"
 #include "Twips.h"
 #include "UiServices.h"
@@ -157,6 +158,11 @@ void frm雨量Input::layOut() {
     m_ui->fraStationList->setGeometry(0, top, client->width(), std::max(0, client->height() - top - statusH));
     LayoutListForm(this, m_ui->grid観測地域, m_ui->cmdClose, m_ui->cmdClose);
     bar->setGeometry(0, client->height() - statusH, client->width(), statusH);
+    // The header row above the list, and the list's own smallest between it and the status bar.
+    const QSize header = SmallestClientSize(client, {{m_ui->fraStationList}, {}, bar});
+    const QSize list = m_ui->fraStationList->minimumSize();
+    SetSmallestClientSize(client, QSize(std::max(header.width(), list.width()),
+                                        std::max(header.height(), top + list.height() + statusH)));
 }
 
 bool frm雨量Input::eventFilter(QObject* watched, QEvent* event) {

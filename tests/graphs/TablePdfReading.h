@@ -3,6 +3,8 @@
 // at 254 dpi (10 pixels a millimetre), both turned back into the table's own millimetres
 // through the print dialogs' scale 97 % and offsets 6 and 9 mm; the rules of a form file.
 
+#include "TestPictures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -36,15 +38,12 @@ struct PageWords {
 };
 using PdfPages = std::vector<PageWords>;
 
-// With KES_KEEP_PAGES naming a folder, a copy of the PDF there under the name, to look at, and
-// its path; otherwise the PDF's own path (tests running side by side never share a file).
+// A copy of the PDF among the test pictures ("pdf") under the name, to look at, and its path (each
+// test keeps its own names, so tests running side by side never share a file).
 inline QString KeepForLooking(const QString& pdf, const char* name) {
-    const QString folder = QString::fromLocal8Bit(qgetenv("KES_KEEP_PAGES"));
-    if (folder.isEmpty()) return pdf;
-    QDir().mkpath(folder);
-    const QString kept = QStringLiteral("%1/%2.pdf").arg(folder, QLatin1String(name));
+    const QString kept = QStringLiteral("%1/%2.pdf").arg(TestPictureFolder(QStringLiteral("pdf")), QLatin1String(name));
     QFile::remove(kept);
-    EXPECT_TRUE(QFile::copy(pdf, kept)) << pdf.toStdString();
+    EXPECT_TRUE(QFile::copy(pdf, kept)) << pdf.toStdString() << " to " << kept.toStdString();
     return kept;
 }
 

@@ -9,46 +9,14 @@
 #include "MeasurementWindows.h"
 #include "RainfallWindows.h"
 #include "TestPictures.h"
+#include "WindowFrames.h"
+#include "WindowManagerSteps.h"
 #include "frmMain.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
 
 namespace {
-
-// What the user does in each window once it is up, in order: "name" presses the button or picks
-// the menu command of that name, "grid=row" selects a row of a grid and "list=item" an item of a
-// drop-down list. The last command closes it.
-const QHash<QString, QStringList>& UserCommands() {
-    static const QHash<QString, QStringList> commands = {
-        {QStringLiteral("frm傾斜List"), {"grid観測地域=1", "mnuInputData", "cmdCancel"}},
-        {QStringLiteral("frm傾斜Input"), {"cmdDetail", "cmdPrint", "cmdNewExperiment", "cmdGraph", "cmdCancel"}},
-        {QStringLiteral("frm傾斜Detail"), {"cmdCancel"}},
-        {QStringLiteral("frm傾斜Print"), {"cmdCancel"}},
-        {QStringLiteral("frm傾斜Experiment"), {"cmdViewGraph", "cmdCancel"}},
-        {QStringLiteral("frmViewGraph"), {"cmdCancel"}},
-        {QStringLiteral("frmPlanGraph"), {"mnuEdit_NewSheet", "cmdSetting", "cmdCancel"}},
-        {QStringLiteral("frmGraphSetting"), {"cboGraphType=4", "chkOverwrite", "cmdDataLine_0", "cmdCancel"}},
-        {QStringLiteral("frmDataLine"), {"cmdCancel"}},
-        {QStringLiteral("frm歪List"), {"grid観測地域=1", "mnuInputData", "cmdCancel"}},
-        {QStringLiteral("frm歪Input"), {"cmdDetail", "mnuPrint01", "mnuImport", "cmdNewExperiment", "cmdCancel"}},
-        {QStringLiteral("frm歪Detail"), {"cmdCancel"}},
-        {QStringLiteral("frm歪Print"), {"cmdCancel"}},
-        {QStringLiteral("frmDataImport"), {"cmdCancel"}},
-        {QStringLiteral("frm歪Experiment"), {"cmdCancel"}},
-        {QStringLiteral("frm雨量Input"),
-         {"grid観測地域=1", "mnuInputData", "cmdDetail", "cmdListInput", "cmdCancel", "grid観測地域=2", "cndPrint",
-          "cmdClose"}},
-        {QStringLiteral("frm雨量Detail"), {"cmdCancel"}},
-        {QStringLiteral("frm雨量InputList"), {"cmdCancel"}},
-        {QStringLiteral("frm雨量Print"), {"cmdCancel"}},
-    };
-    return commands;
-}
 
 // The sides of a window that the program sizes itself as the window opens, whatever they were left at:
 // the annual rainfall table opens at its design size, the graph settings as high as their page.
@@ -56,71 +24,6 @@ Qt::Orientations sizedByTheProgram(const QString& name) {
     if (name == QStringLiteral("frm雨量InputList")) return Qt::Horizontal | Qt::Vertical;
     if (name == QStringLiteral("frmGraphSetting")) return Qt::Vertical;
     return {};
-}
-
-QString text(const QRect& r) {
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-QString text(const QList<QRect>& rects) {
-    QStringList all;
-    for (const QRect& r : rects) all << text(r);
-    return all.join(QStringLiteral(" → "));
-}
-
-// The outer frame as the window system has it (the widget's own copy may lag behind).
-QRect outerFrame(const QWidget* window) {
-    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
-}
-
-bool framed(const QWidget* window) { return outerFrame(window) != window->geometry(); }
-
-// Waits until the window manager has framed the window and its frame has kept still for a moment.
-bool waitForSettledFrame(QWidget* window) {
-    if (!QTest::qWaitFor([window] { return framed(window); }, 5000)) return false;
-    QRect last = outerFrame(window);
-    int still = 0;
-    QElapsedTimer clock;
-    clock.start();
-    while (still < 6 && clock.elapsed() < 3000) {
-        QTest::qWait(15);
-        const QRect now = outerFrame(window);
-        still = now == last ? still + 1 : 0;
-        last = now;
-    }
-    return still >= 6;
-}
-
-// Runs one user command in the window; answers an empty text or what went wrong.
-QString perform(QWidget* window, const QString& command) {
-    const int equals = command.indexOf(u'=');
-    if (equals > 0) {
-        const int index = command.mid(equals + 1).toInt();
-        if (auto* grid = window->findChild<FlexGrid*>(command.left(equals))) {
-            grid->setCurrent(index, 1);
-            return {};
-        }
-        if (auto* list = window->findChild<QComboBox*>(command.left(equals))) {
-            list->setCurrentIndex(index);
-            emit list->activated(index);  // as picked
-            return {};
-        }
-        return QStringLiteral("no grid or list ") + command;
-    }
-    if (auto* button = window->findChild<QAbstractButton*>(command)) {
-        if (!button->isEnabled()) return QStringLiteral("disabled: ") + command;
-        if (button->isVisible())
-            QTest::mouseClick(button, Qt::LeftButton);
-        else
-            button->click();  // on a page of a tab not shown
-        return {};
-    }
-    if (auto* action = window->findChild<QAction*>(command)) {
-        if (!action->isEnabled()) return QStringLiteral("disabled: ") + command;
-        action->trigger();
-        return {};
-    }
-    return QStringLiteral("no command ") + command;
 }
 
 }  // namespace
@@ -149,7 +52,7 @@ class RememberedPlacesQTest : public QObject {
         if (before.width() + 48 > screen.width() - 80 || before.height() + 32 > screen.height() - 80)
             change = QSize(-48, -32);
         window->move(before.topLeft() + QPoint(dx, dy));
-        if (window->minimumSize() != window->maximumSize()) window->resize(window->size() + change);
+        if (IsSizableWindow(window)) window->resize(window->size() + change);
         const bool moved = QTest::qWaitFor([&] { return outerFrame(window).topLeft() != before.topLeft(); }, 3000);
         waitForSettledFrame(window);
         if (!moved || outerFrame(window).topLeft() == before.topLeft())
@@ -240,17 +143,10 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("user");
         QTest::addColumn<QStringList>("windows");
-        const QStringList tilt = {"frm傾斜List",       "frm傾斜Input", "frm傾斜Detail",   "frm傾斜Print",
-                                  "frm傾斜Experiment", "frmViewGraph", "frmPlanGraph", "frmGraphSetting",
-                                  "frmDataLine"};
-        const QStringList strain = {"frm歪List",  "frm歪Input",    "frm歪Detail",
-                                    "frm歪Print", "frmDataImport", "frm歪Experiment"};
-        const QStringList rainfall = {"frm雨量Input", "frm雨量Detail", "frm雨量InputList", "frm雨量Print"};
         for (const bool user : {false, true}) {
             const char* how = user ? "resized and moved" : "as it opens";
-            QTest::addRow("傾斜計, %s", how) << QStringLiteral("cmdMenu_1") << user << tilt;
-            QTest::addRow("パイプ歪計, %s", how) << QStringLiteral("cmdMenu_2") << user << strain;
-            QTest::addRow("雨量, %s", how) << QStringLiteral("cmdMenuRainfallInput") << user << rainfall;
+            for (const WindowRoute& route : WindowRoutes())
+                QTest::addRow("%s, %s", route.name, how) << route.button << user << route.windows;
         }
     }
     void windowsComeBackAsLeft() {

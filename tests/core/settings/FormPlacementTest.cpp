@@ -36,3 +36,36 @@ TEST(FormPlacementTest, StoredFramesComeBackOnTheScreen) {
         EXPECT_EQ(FormPlacement(c.stored, c.now, Screen, c.sizable, c.keepPlace), c.expected);
     }
 }
+
+namespace {
+
+struct SmallestCase {
+    const char* what;
+    StoredFormPosition stored;
+    QRectF expected;
+};
+
+// A window whose controls need an outer frame of 6000 x 4500 twips, now at that size in the middle.
+const QSizeF Smallest(6000, 4500);
+const QRectF Now(6600, 4950, 6000, 4500);
+
+const SmallestCase SmallestCases[] = {
+    {"dragged down to 256 x 257 pixels: opens at its smallest", {1500, 3000, 256 * 15, 257 * 15},
+     {1500, 3000, 6000, 4500}},
+    {"too narrow only", {1500, 3000, 3000, 9000}, {1500, 3000, 6000, 9000}},
+    {"too low only", {1500, 3000, 9000, 300}, {1500, 3000, 9000, 4500}},
+    {"nothing below its smallest: as stored", {1500, 3000, 9000, 6000}, {1500, 3000, 9000, 6000}},
+    {"a size of nothing or below", {1500, 3000, 0, -750}, {1500, 3000, 6000, 4500}},
+    {"no size stored: as it is now", {1500, 3000, {}, {}}, {1500, 3000, 6000, 4500}},
+    {"at its smallest by the right and bottom edges: kept on the screen", {18000, 13000, 600, 600},
+     {13200, 9900, 6000, 4500}},
+};
+
+}  // namespace
+
+TEST(FormPlacementTest, AStoredSizeBelowTheSmallestOpensAtTheSmallest) {
+    for (const SmallestCase& c : SmallestCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FormPlacement(NoSmallerThan(c.stored, Smallest), Now, Screen, true, false), c.expected);
+    }
+}

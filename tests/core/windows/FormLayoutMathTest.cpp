@@ -72,3 +72,58 @@ TEST(FormLayoutMath, EntryWindowPlacesGridBelowTheHeader)
 }
 
 } // namespace
+
+namespace {
+
+struct SmallestCase {
+    const char* what;
+    double firstColumn;
+    double buttonSmallest;
+    bool single;
+    double width;  // the smallest client width
+};
+
+// The list rule's own floor is three first columns; buttons with long captions need more.
+const SmallestCase ListCases[] = {
+    {"three first columns are wider than the buttons", 1000, 600, false, 3000},
+    {"two buttons and three gaps are wider", 400, 1200, false, 2 * 1200 + 3 * 60},
+    {"one button as wide as the grid", 400, 1500, true, 1500 + 2 * 60},
+    {"buttons with no caption", 400, 0, false, 1200},
+};
+
+} // namespace
+
+TEST(FormLayoutMath, SmallestListClientKeepsTheRuleAndTheButtonCaptions)
+{
+    for (const SmallestCase& c : ListCases) {
+        SCOPED_TRACE(c.what);
+        ListLayoutInput in = listWindow();
+        in.firstColumnWidth = c.firstColumn;
+        in.buttonSmallestWidth = c.buttonSmallest;
+        in.singleButton = c.single;
+        const QSizeF smallest = SmallestListClient(in);
+        EXPECT_DOUBLE_EQ(smallest.width(), c.width);
+        EXPECT_DOUBLE_EQ(smallest.height(), 400 + 3 * 300 + 120 + 270);
+        // Laid out at its smallest, the window does not grow, and each button has its caption's room.
+        in.clientWidth = smallest.width();
+        in.clientHeight = smallest.height();
+        const FormLayout out = ComputeListLayout(in);
+        EXPECT_DOUBLE_EQ(out.clientWidth, smallest.width());
+        EXPECT_DOUBLE_EQ(out.clientHeight, smallest.height());
+        EXPECT_GE(out.button1.width, c.buttonSmallest);
+    }
+}
+
+TEST(FormLayoutMath, SmallestEntryClientKeepsTheHeaderAndTheButtonCaptions)
+{
+    EntryLayoutInput in;
+    in.topMarkerBottom = 1095;
+    in.widthMarkerRight = 5295;
+    in.titleRowHeight = 300;
+    in.buttonHeight = 375;
+    in.statusHeight = 270;
+    in.buttonSmallestWidth = 1200;
+    EXPECT_EQ(SmallestEntryClient(in), QSizeF(5355, 1095 + 375 + 180 + 270 + 900));
+    in.buttonSmallestWidth = 3000;  // captions wider than the header
+    EXPECT_EQ(SmallestEntryClient(in), QSizeF(2 * 3000 + 3 * 60, 1095 + 375 + 180 + 270 + 900));
+}

@@ -4,6 +4,7 @@
 
 #include "ClassCrDraw.h"
 #include "DocumentOpener.h"
+#include "RecordingOpener.h"
 #include "PrintHourglass.h"
 #include "PrintJob.h"
 #include "ProgramFolders.h"
@@ -23,18 +24,6 @@
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
-class RecordingOpener final : public DocumentOpener {
-public:
-    RecordingOpener() { SetDocumentOpener(this); }
-    ~RecordingOpener() override { SetDocumentOpener(nullptr); }
-    bool open(const QString& filePath) override {
-        opened << filePath;
-        return answer;
-    }
-    QStringList opened;
-    bool answer = true;
-};
 
 class RecordingWait final : public WaitMessageView {
 public:

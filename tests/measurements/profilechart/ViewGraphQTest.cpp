@@ -9,6 +9,7 @@
 #include "ProgramFolderFixture.h"
 #include "Twips.h"
 #include "ValueMarkers.h"
+#include "ViewGraph01.h"
 #include "ViewGraphTypes.h"
 #include "frmViewGraph.h"
 #include "ui_frmViewGraph.h"
@@ -398,7 +399,11 @@ private slots:
 
     void theWindowSnapsBackToItsMinimum() {
         open();
-        const QSize minimum(TwipsToPixelsX(9000), TwipsToPixelsY(9000));
+        // 9000 x 9000 twips, or wider where both option groups side by side need it.
+        const QSizeF smallest = SmallestViewGraphClient(*form);
+        const QSize minimum(TwipsToPixelsX(smallest.width()), TwipsToPixelsY(smallest.height()));
+        QVERIFY(minimum.width() >= TwipsToPixelsX(9000));
+        QCOMPARE(minimum.height(), TwipsToPixelsY(9000));
         form->resize(minimum.width() - 100, minimum.height() + 50);
         QCOMPARE(form->size(), QSize(minimum.width(), minimum.height() + 50));
         form->resize(minimum.width() + 80, 100);
@@ -409,6 +414,7 @@ private slots:
         QCOMPARE(form->ui().cmdOK->y(), chart.bottom() + 1 + TwipsToPixelsY(60));
         QVERIFY(form->ui().cmdCancel->geometry().right() < form->ui().cmdApply->x());
         QVERIFY(form->ui().optActionMode_2->geometry().right() < form->ui().cmdOK->x());
+        QVERIFY(form->ui().fraOptGroup1->geometry().right() < form->ui().fraOptGroup2->x());
     }
 
     // Values far beyond any survey's, and ones no number holds, in each graph type: the chart

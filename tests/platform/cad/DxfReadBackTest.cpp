@@ -7,6 +7,7 @@
 #include "ProgramFolders.h"
 #include "QuSub01.h"
 #include "RecordingReportControl.h"
+#include "TestPictures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -75,5 +76,8 @@ TEST(DxfReadBack, PageReadsBackWithLayersBlocksUnitsAndJapaneseTexts) {
     const QString output = QString::fromUtf8(check.readAll());
     EXPECT_EQ(check.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(check.exitCode(), 0) << output.toStdString();
-    if (qEnvironmentVariableIsSet("KES_KEEP_DXF")) QFile::copy(file, qEnvironmentVariable("KES_KEEP_DXF"));
+    // Kept to look at in a CAD viewer.
+    const QString kept = TestPictureFolder(QStringLiteral("cad")) + QStringLiteral("/図面.dxf");
+    QFile::remove(kept);
+    EXPECT_TRUE(QFile::copy(file, kept)) << kept.toStdString();
 }
