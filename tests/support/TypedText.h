@@ -25,6 +25,16 @@ inline void typeText(QWidget* widget, const QString& text)
     }
 }
 
+// Types a text key by key, each character one key click carrying it, as a keyboard in full-width
+// mode does ("１" as a key whose text is "１"); QTest::keyClicks would drop such characters.
+inline void typeKeys(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) QTest::keyClick(widget, char(c.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 // Where a click lands on the character at index of a line edit (the cursor is moved there only to
 // measure it, and put back).
 inline QPoint characterPoint(QLineEdit* edit, int index)
