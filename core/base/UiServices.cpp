@@ -1,6 +1,7 @@
 #include "UiServices.h"
 
 #include "MessageLines.h"
+#include "RefusedKeyBell.h"
 #include "WaitMessage.h"
 
 #include <QApplication>
@@ -147,6 +148,9 @@ public:
 
 QtUiServices defaultServices;
 UiServices* current = &defaultServices;
+
+// A key a box refuses rings the program's one bell.
+const bool refusedKeysRingHere = (SetRefusedKeyBell([] { Beep(); }), true);
 
 }  // namespace
 

@@ -104,7 +104,7 @@ void BindFormattedNumber(int32_t mode, double& value, FormattedNumberBox* box, i
     if (!box)
         return;
     if (mode != 1) {
-        value = TextToValue(box->text());
+        value = TextToValue(box->settledText());
         return;
     }
     if (formatCode != 0)

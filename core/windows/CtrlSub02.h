@@ -17,7 +17,7 @@ void BindTextValue(int32_t mode, QString& text, QComboBox* editableCombo);
 void BindNumber(int32_t mode, double& value, NumberBox* box);
 // Mode 1: the pattern of the format code (when not 0; width as FormatStringFromCode takes it),
 // the value's text, and the value itself when its text reads back differently. Reading: the
-// text read by TextToValue; an Integer variable is rounded, and left alone when it cannot hold it.
+// text the box shows once left (its settledText) read by TextToValue; an Integer variable is rounded, and left alone when it cannot hold it.
 void BindFormattedNumber(int32_t mode, double& value, FormattedNumberBox* box, int32_t formatCode = 0,
                          int16_t width = 0);
 void BindFormattedNumber(int32_t mode, int16_t& value, FormattedNumberBox* box, int32_t formatCode = 0,

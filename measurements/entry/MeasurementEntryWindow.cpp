@@ -425,7 +425,7 @@ void MeasurementEntryWindow::createDepthColumn()
         frmCreateDepth dialog(this);
         const QPoint origin = frameGeometry().topLeft();
         dialog.move(origin.x() + TwipsToPixelsX(600), origin.y() + TwipsToPixelsY(3300));
-        frmCreateDepth::showValue(dialog.txt削孔深度, DrilledDepthPreset(CurrentSurvey.Detail.削孔深度));
+        dialog.txt削孔深度->setValue(DrilledDepthPreset(CurrentSurvey.Detail.削孔深度));
         RunModalChild(this, &dialog, 0);
         const double drilled = dialog.txt削孔深度->value();
         if (dialog.pbRetuen == 1 && drilled > 0.01) {

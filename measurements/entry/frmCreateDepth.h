@@ -12,10 +12,9 @@ public:
 
     // 1 after OK, 0 after Cancel or the frame's close.
     int32_t pbRetuen = 0;
+    // Each box shows two decimals and keeps to its range: left, or given a value, it shows the
+    // number it gives (NumberBox).
     NumberBox* txt削孔深度 = nullptr;     // 0 to 9999
     NumberBox* txt測定開始深度 = nullptr;  // 0 to 9999
     NumberBox* txt測定間隔 = nullptr;     // 0.01 to 100
-
-    // Shows a value in a box with two decimals, kept inside the box's range.
-    static void showValue(NumberBox* box, double value);
 };

@@ -1,9 +1,13 @@
 #include "NumberBox.h"
 
+#include <QDoubleValidator>
+#include <QFocusEvent>
 #include <QPainter>
 
 #include "LeadingNumber.h"
 #include "PatternFormatter.h"
+#include "RefusedKeyBell.h"
+#include "SettledNumber.h"
 
 CaptionedLineEdit::CaptionedLineEdit(QWidget* parent) : QLineEdit(parent) {}
 
@@ -29,22 +33,60 @@ void CaptionedLineEdit::paintEvent(QPaintEvent* event)
     painter.drawText(QRect(3, 0, captionWidth() - 3, height()), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
 }
 
-NumberBox::NumberBox(QWidget* parent) : CaptionedLineEdit(parent)
+NumberLineEdit::NumberLineEdit(QWidget* parent) : CaptionedLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(this, &QLineEdit::inputRejected, this, [] { RingRefusedKeyBell(); });
 }
 
-double NumberBox::value() const { return Runtime::ReadLeadingNumber(text()); }
-void NumberBox::setValue(double value) { setText(Runtime::GeneralNumberText(value)); }
-
-FormattedNumberBox::FormattedNumberBox(QWidget* parent) : CaptionedLineEdit(parent)
+bool SelectsWholeTextOnFocus(Qt::FocusReason reason)
 {
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason ||
+           reason == Qt::ActiveWindowFocusReason;
 }
+
+void NumberLineEdit::focusInEvent(QFocusEvent* event)
+{
+    CaptionedLineEdit::focusInEvent(event);
+    if (SelectsWholeTextOnFocus(event->reason())) selectAll();
+}
+
+void NumberLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    // A menu opened over the box leaves the user in it.
+    if (event->reason() != Qt::PopupFocusReason)
+        if (const QString settled = settledText(); settled != text()) setText(settled);
+    CaptionedLineEdit::focusOutEvent(event);
+}
+
+NumberBox::NumberBox(QWidget* parent) : NumberLineEdit(parent) {}
+
+QString NumberBox::settledText() const
+{
+    if (const auto* range = qobject_cast<const QDoubleValidator*>(validator()))
+        return Runtime::SettleInRange(text(), {range->bottom(), range->top(), range->decimals()}).text;
+    const QString settled = Runtime::SettleForPattern(text(), QString());
+    return settled.isEmpty() ? Runtime::GeneralNumberText(0) : settled;
+}
+
+double NumberBox::value() const { return Runtime::ReadLeadingNumber(settledText()); }
+
+void NumberBox::setValue(double value)
+{
+    setText(Runtime::GeneralNumberText(value));
+    setText(settledText());
+}
+
+FormattedNumberBox::FormattedNumberBox(QWidget* parent) : NumberLineEdit(parent) {}
 
 void FormattedNumberBox::setFormatString(const QString& pattern) { m_format = pattern; }
 
-double FormattedNumberBox::value() const { return Runtime::ReadLeadingNumber(text()); }
+QString FormattedNumberBox::settledText() const
+{
+    return isModified() ? Runtime::SettleForPattern(text(), m_format) : text();
+}
+
+double FormattedNumberBox::value() const { return Runtime::ReadLeadingNumber(settledText()); }
 
 void FormattedNumberBox::setValue(double value)
 {

@@ -3,7 +3,7 @@
 // key clicks, OK in both windows (or Escape in the survey window and the question to save answered
 // on the real box), and the data file read back and recomputed.
 
-#include "SurveyWorld.h"
+#include "MainWindowWorld.h"
 
 #include "BoxAnswering.h"
 #include "EntryTyping.h"
@@ -141,24 +141,18 @@ bool storedMeasurer(int32_t id, const QString& measurer)
 
 class EntryRealPathQTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<SurveyWorld> world;
-    std::unique_ptr<frmMain> main;
+    std::unique_ptr<MainWindowWorld> program;
+    frmMain* main = nullptr;
 
 private slots:
     void initTestCase() { InstallQtTranslations(); }  // as the program starts: the boxes' buttons in Japanese
     void init()
     {
-        world = std::make_unique<SurveyWorld>();
-        QVERIFY(world->started);
-        InstallMeasurementEntry();
-        main = std::make_unique<frmMain>();
-        main->RefreshMainWindow();
+        program = std::make_unique<MainWindowWorld>();
+        QVERIFY(program->world.started);
+        main = program->main.get();
     }
-    void cleanup()
-    {
-        main.reset();
-        world.reset();
-    }
+    void cleanup() { program.reset(); }
 
     void aNewInclinometerMeasurementIsTypedAndStored()
     {

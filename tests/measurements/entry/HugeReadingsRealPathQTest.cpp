@@ -3,7 +3,7 @@
 // the survey opened again and stored once more, and the data file read back after each save:
 // every value is finite, and the file holds what the entry window shows.
 
-#include "SurveyWorld.h"
+#include "MainWindowWorld.h"
 
 #include "EntryGridColumns.h"
 #include "EntryTyping.h"
@@ -118,8 +118,8 @@ void runSurvey(ScriptedChildren& script, frmMain* main, int menu, std::function<
 
 class HugeReadingsRealPathQTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<SurveyWorld> world;
-    std::unique_ptr<frmMain> main;
+    std::unique_ptr<MainWindowWorld> program;
+    frmMain* main = nullptr;
 
     // Both sessions for one kind: a new measurement entered, then the survey opened and stored again.
     template <class List, class Input>
@@ -140,7 +140,7 @@ class HugeReadingsRealPathQTest : public QObject {
             ScriptedChildren script;
             RecordingUi ui;
             runSurvey<List, Input>(
-                script, main.get(), menu, [](Input* window) { window->ui().cmdNewExperiment->click(); },
+                script, main, menu, [](Input* window) { window->ui().cmdNewExperiment->click(); },
                 [&](MeasurementEntryWindow* entry) {
                     showEntry(entry);
                     entry->txt測定者->setText(Observer);
@@ -171,7 +171,7 @@ class HugeReadingsRealPathQTest : public QObject {
             ScriptedChildren script;
             RecordingUi ui;
             runSurvey<List, Input>(
-                script, main.get(), menu,
+                script, main, menu,
                 [kind](Input* window) {
                     const char* name = kind == InclinometerKind ? "grid傾斜試験" : "grid歪試験";
                     FlexGrid* list = window->template findChild<FlexGrid*>(QString::fromUtf8(name));
@@ -198,17 +198,11 @@ class HugeReadingsRealPathQTest : public QObject {
 private slots:
     void init()
     {
-        world = std::make_unique<SurveyWorld>();
-        QVERIFY(world->started);
-        InstallMeasurementEntry();
-        main = std::make_unique<frmMain>();
-        main->RefreshMainWindow();
+        program = std::make_unique<MainWindowWorld>();
+        QVERIFY(program->world.started);
+        main = program->main.get();
     }
-    void cleanup()
-    {
-        main.reset();
-        world.reset();
-    }
+    void cleanup() { program.reset(); }
 
     void hugeReadingsStoreFiniteValuesThatTheWindowShows_data()
     {

@@ -27,6 +27,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Answers each modal run of a child window with the next step of the script, in order; a run
 // without a step left is counted and left as it is (the child answers 0).
@@ -76,6 +77,21 @@ ScriptedChildren::Step OpenFirstSurveyByOK() {
         auto* list = as<List>(child);
         QVERIFY(list);
         list->ui().grid観測地域->setRow(1);
+        list->ui().cmdOK->click();
+    };
+}
+
+// A step answering a site list: the survey with the key (the list's column 1) opened by the list's OK.
+template <typename List>
+ScriptedChildren::Step OpenSurveyByOK(int32_t id) {
+    return [id](QDialog* child) {
+        auto* list = as<List>(child);
+        QVERIFY(list);
+        auto* grid = list->ui().grid観測地域;
+        int row = 1;
+        while (row < grid->rows() && grid->textMatrix(row, 1) != QString::number(id)) ++row;
+        QVERIFY2(row < grid->rows(), "the survey is not listed");
+        grid->setRow(row);
         list->ui().cmdOK->click();
     };
 }
@@ -136,12 +152,14 @@ public:
         return all;
     }
 
-    // Stores a new survey of the kind with these names (and no measurement); answers its key.
-    static int32_t storeSurvey(int32_t kind, const QString& name, const QString& point) {
+    // Stores a new survey of the kind with these names and drilled depth (and no measurement); answers its key.
+    static int32_t storeSurvey(int32_t kind, const QString& name, const QString& point,
+                               std::optional<double> drilledDepth = std::nullopt) {
         SurveyRecord survey;
         InitSurveyRecord(survey);
         survey.Head.調査名称 = name;
         survey.Head.測点名 = point;
+        if (drilledDepth) survey.Detail.削孔深度 = *drilledDepth;
         int32_t id = -1;
         return SaveSurvey(kind, id, survey) ? id : 0;
     }

@@ -1,0 +1,197 @@
+// Every kind of number box with a range or a pattern, typed into with real keys: left, it shows the
+// number it gives; a key it refuses leaves its text and rings the bell; entered by Tab or Shift+Tab,
+// or holding the focus when its window comes back, its whole text is selected, while a click keeps
+// the click's cursor place.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "NumberBox.h"
+#include "NumberSpinBox.h"
+#include "RefusedKeyBell.h"
+#include "TypedText.h"
+
+namespace {
+
+int rings = 0;
+void countRing() { ++rings; }
+
+// A window holding one box of the kind named, a line edit before it and a button after it, so that
+// Tab and Shift+Tab enter the box and leave it.
+struct BoxWindow {
+    QWidget window;
+    QLineEdit* before = new QLineEdit(&window);
+    QWidget* box = nullptr;
+    QPushButton* after = new QPushButton(QStringLiteral("ＯＫ"), &window);
+
+    explicit BoxWindow(const QString& kind)
+    {
+        if (kind == QLatin1String("ranged")) {
+            auto* ranged = new NumberBox(&window);
+            ranged->setValidator(new NumberValidator(0.01, 100, 2, ranged));
+            ranged->setText(QStringLiteral("1.00"));
+            box = ranged;
+        } else if (kind == QLatin1String("pattern")) {
+            auto* pattern = new FormattedNumberBox(&window);
+            pattern->setFormatString(QStringLiteral("######0.00"));
+            pattern->setText(QStringLiteral("1.00"));
+            box = pattern;
+        } else if (kind == QLatin1String("spin")) {
+            auto* spin = new NumberSpinBox(&window);
+            spin->setRange(10, 99);
+            spin->setValue(30);
+            box = spin;
+        } else {
+            auto* spin = new NumberDoubleSpinBox(&window);
+            spin->setRange(1, 10);
+            spin->setDecimals(1);
+            spin->setValue(3.5);
+            box = spin;
+        }
+        box->move(0, 30);
+        after->move(0, 60);
+        QWidget::setTabOrder(before, box);
+        QWidget::setTabOrder(box, after);
+    }
+
+    // The box's line edit: the box itself, or the one inside a spin box.
+    QLineEdit* edit() const
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(box)) return line;
+        return box->findChild<QLineEdit*>();
+    }
+    double value() const
+    {
+        if (auto* n = qobject_cast<NumberBox*>(box)) return n->value();
+        if (auto* f = qobject_cast<FormattedNumberBox*>(box)) return f->value();
+        if (auto* s = qobject_cast<QSpinBox*>(box)) return s->value();
+        return qobject_cast<QDoubleSpinBox*>(box)->value();
+    }
+    bool show()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        return QTest::qWaitForWindowActive(&window);
+    }
+};
+
+}  // namespace
+
+class NumberBoxesQTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        rings = 0;
+        SetRefusedKeyBell(countRing);
+    }
+    void cleanup() { SetRefusedKeyBell(nullptr); }
+
+    void aBoxLeftShowsTheNumberItGives_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");  // key by key, over the whole text entered by Tab
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("value");
+        QTest::newRow("ranged, below") << "ranged" << "0" << "0.01" << 0.01;
+        QTest::newRow("ranged, above") << "ranged" << "150" << "100.00" << 100.0;
+        QTest::newRow("ranged, empty") << "ranged" << "" << "0.01" << 0.01;
+        QTest::newRow("ranged, full width") << "ranged" << "１２．５" << "12.50" << 12.5;
+        QTest::newRow("pattern, a number as typed") << "pattern" << "12.346" << "12.346" << 12.346;
+        QTest::newRow("pattern, trailing letters") << "pattern" << "12abc" << "12.00" << 12.0;
+        QTest::newRow("pattern, full width") << "pattern" << "１２ｍ" << "12.00" << 12.0;
+        QTest::newRow("pattern, empty stays empty") << "pattern" << "" << "" << 0.0;
+        QTest::newRow("spin, below") << "spin" << "5" << "10" << 10.0;
+        QTest::newRow("spin, empty") << "spin" << "" << "10" << 10.0;
+        QTest::newRow("spin, full width") << "spin" << "４５" << "45" << 45.0;
+        QTest::newRow("decimal spin, below") << "decimal spin" << "0.5" << "1.0" << 1.0;
+        QTest::newRow("decimal spin, empty") << "decimal spin" << "" << "1.0" << 1.0;
+    }
+    void aBoxLeftShowsTheNumberItGives()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, value);
+        BoxWindow w(kind);
+        QVERIFY(w.show());
+        w.before->setFocus();
+        QTest::keyClick(w.before, Qt::Key_Tab);
+        QVERIFY(w.box->hasFocus());
+        QTest::keyClick(w.edit(), Qt::Key_Delete);  // the whole text, selected by Tab
+        typeKeys(w.edit(), typed);
+        QTest::keyClick(w.edit(), Qt::Key_Tab);
+        QVERIFY(w.after->hasFocus());
+        QCOMPARE(w.edit()->text(), shown);
+        QCOMPARE(w.value(), value);
+        QCOMPARE(rings, 0);
+    }
+
+    void aRefusedKeyLeavesTheTextAndRings_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("refused");  // typed at the end of the box's text, one key each
+        QTest::newRow("ranged: a third decimal, letters, a sign") << "ranged" << "5ａx-";
+        QTest::newRow("spin: beyond 99, a letter") << "spin" << "0a";
+        QTest::newRow("decimal spin: a second decimal, a letter") << "decimal spin" << "5x";
+    }
+    void aRefusedKeyLeavesTheTextAndRings()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, refused);
+        BoxWindow w(kind);
+        QVERIFY(w.show());
+        QLineEdit* edit = w.edit();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, characterPoint(edit, int(edit->text().size())));
+        QVERIFY(w.box->hasFocus());
+        const QString before = edit->text();
+        int expected = 0;
+        for (QChar c : refused) {
+            typeKeys(edit, QString(c));
+            QCOMPARE(edit->text(), before);
+            QCOMPARE(rings, ++expected);
+        }
+    }
+
+    void tabSelectsTheWholeTextAndAClickKeepsItsPlace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"ranged", "pattern", "spin", "decimal spin"}) QTest::newRow(kind) << kind;
+    }
+    void tabSelectsTheWholeTextAndAClickKeepsItsPlace()
+    {
+        QFETCH(QString, kind);
+        BoxWindow w(kind);
+        QVERIFY(w.show());
+        QLineEdit* edit = w.edit();
+        const QString text = edit->text();
+        w.before->setFocus();
+        QTest::keyClick(w.before, Qt::Key_Tab);
+        QCOMPARE(edit->selectedText(), text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTest::keyClick(w.after, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(w.box->hasFocus());
+        QCOMPARE(edit->selectedText(), text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        const QPoint click = characterPoint(edit, 1);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, click);
+        QVERIFY(w.box->hasFocus());
+        QCOMPARE(edit->selectedText(), QString());
+        QCOMPARE(edit->cursorPosition(), edit->cursorPositionAt(click));
+        QVERIFY(edit->cursorPosition() > 0 && edit->cursorPosition() < text.size());
+        // Another window in front and this one back: the box holding the focus has its text selected.
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QApplication::setActiveWindow(&w.window);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QVERIFY(w.box->hasFocus());
+        QCOMPARE(edit->selectedText(), text);
+    }
+};
+
+QTEST_MAIN(NumberBoxesQTest)
+#include "NumberBoxesQTest.moc"

@@ -1,0 +1,91 @@
+// What a number box shows once it is left: a ranged box keeps to its limits with its decimals, a
+// box with a pattern shows what it reads as; either way the text shown gives the value.
+
+#include "LeadingNumber.h"
+#include "SettledNumber.h"
+
+#include <gtest/gtest.h>
+
+using namespace Runtime;
+
+namespace {
+
+struct RangedCase {
+    const char16_t* typed;
+    NumberRange range;
+    const char16_t* shown;
+    double value;
+};
+
+TEST(SettledNumberTest, ARangedBoxShowsTheNumberItGives) {
+    const NumberRange interval{0.01, 100, 2}, depth{0, 9999, 2}, signedRange{-10, 10, 2}, rows{10, 99, 0};
+    const RangedCase cases[] = {
+        {u"0", interval, u"0.01", 0.01},          {u"150", interval, u"100.00", 100},
+        {u"12000", depth, u"9999.00", 9999},      {u"2.5", interval, u"2.50", 2.5},
+        {u"2.345", interval, u"2.35", 2.35},      {u"99.999", interval, u"100.00", 100},
+        {u"0.004", interval, u"0.01", 0.01},      {u"0.005", depth, u"0.01", 0.01},
+        // nothing to read: the limit nearest to 0
+        {u"", interval, u"0.01", 0.01},           {u"", depth, u"0.00", 0},
+        {u"-", depth, u"0.00", 0},                {u"  ", rows, u"10", 10},
+        {u"NaN", interval, u"0.01", 0.01},        {u"nan", signedRange, u"0.00", 0},
+        {u"-inf", depth, u"0.00", 0},             {u"Infinity", interval, u"0.01", 0.01},
+        {u"1.#QNAN", depth, u"1.00", 1},          {u"abc", rows, u"10", 10},
+        // beyond the range of the box, or of a double: the limit on its side
+        {u"1E+300", depth, u"9999.00", 9999},     {u"-1E+300", signedRange, u"-10.00", -10},
+        {u"1E400", depth, u"9999.00", 9999},      {u"-1E400", signedRange, u"-10.00", -10},
+        // full width and the minus sign U+2212, as an input method types them
+        {u"１２．５", interval, u"12.50", 12.5},  {u"１２０００", depth, u"9999.00", 9999},
+        {u"−３", signedRange, u"-3.00", -3},     {u"－０．００１", signedRange, u"0.00", 0},
+        {u"５", rows, u"10", 10},                 {u"３０", rows, u"30", 30},
+        {u"-0.001", signedRange, u"0.00", 0},     {u"12.5mm", depth, u"12.50", 12.5}};
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.left(20).toStdString() + " in " + std::to_string(c.range.low) + ".." +
+                     std::to_string(c.range.high));
+        const SettledNumber settled = SettleInRange(typed, c.range);
+        EXPECT_EQ(settled.text, QString::fromUtf16(c.shown));
+        EXPECT_DOUBLE_EQ(settled.value, c.value);
+        EXPECT_DOUBLE_EQ(ReadLeadingNumber(settled.text), settled.value);  // the text shown gives the value
+        EXPECT_EQ(SettleInRange(settled.text, c.range).text, settled.text);  // left again, it stays
+    }
+    EXPECT_EQ(SettleInRange(QString(400, u'9'), rows).text, QStringLiteral("99"));
+}
+
+TEST(SettledNumberTest, LimitsGivenTheWrongWayRoundAndWildDecimalsStillSettle) {
+    EXPECT_EQ(SettleInRange(QStringLiteral("50"), {100, 0.01, 2}).text, QStringLiteral("50.00"));
+    EXPECT_EQ(SettleInRange(QStringLiteral("1.5"), {0, 10, 1000}).text, QStringLiteral("1.500000000000000"));
+    EXPECT_EQ(SettleInRange(QStringLiteral("1.5"), {0, 10, -3}).text, QStringLiteral("2"));
+}
+
+TEST(SettledNumberTest, APatternBoxShowsWhatItReadsAs) {
+    const QString twoDecimals = QStringLiteral("######0.00"), whole = QStringLiteral("##########0");
+    const struct {
+        const char16_t* typed;
+        QString pattern;
+        const char16_t* shown;
+    } cases[] = {
+        // a number stays as typed, in ASCII
+        {u"12.346", twoDecimals, u"12.346"},   {u" 3.333 ", twoDecimals, u"3.333"},
+        {u"１２．３４６", twoDecimals, u"12.346"}, {u"−1.5", whole, u"-1.5"},
+        {u"1E+300", twoDecimals, u"1E+300"},
+        // a blank box gives no value and stays blank, as does a number beyond a double
+        {u"", twoDecimals, u""},               {u"　", whole, u""},
+        {u"1E400", twoDecimals, u""},          {u"-1e999x", whole, u""},
+        // anything else shows its leading number through the pattern
+        {u"12abc", twoDecimals, u"12.00"},     {u"abc", twoDecimals, u"0.00"},
+        {u"NaN", whole, u"0"},                 {u"-", twoDecimals, u"0.00"},
+        {u"７．５ｍ", whole, u"8"},            {u"12E", QString(), u"12"},
+        {u"inf", QString(), u"0"}};
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString() + " through " + c.pattern.toStdString());
+        const QString shown = SettleForPattern(typed, c.pattern);
+        EXPECT_EQ(shown, QString::fromUtf16(c.shown));
+        EXPECT_EQ(SettleForPattern(shown, c.pattern), shown);
+        if (!shown.isEmpty()) {
+            EXPECT_TRUE(IsNumberText(shown));
+        }
+    }
+}
+
+}  // namespace
