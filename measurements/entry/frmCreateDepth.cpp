@@ -43,8 +43,6 @@ frmCreateDepth::frmCreateDepth(QWidget* parent) : QDialog(parent)
     limit(txt測定間隔, 0.01, 100);
     for (NumberBox* box : {txt削孔深度, txt測定開始深度, txt測定間隔})
         connect(box, &QLineEdit::editingFinished, box, [box] { showValue(box, box->value()); });
-    ui.cmdOK->setAutoDefault(false);
-    ui.cmdCancel->setAutoDefault(false);
     connect(ui.cmdOK, &QPushButton::clicked, this, [this] {
         for (NumberBox* box : {txt削孔深度, txt測定開始深度, txt測定間隔}) showValue(box, box->value());
         pbRetuen = 1;
