@@ -4,51 +4,17 @@
 // moved it. Its outer frame (title bar and borders included) must come back the same each time.
 
 #include "SurveyWorld.h"
+#include "WindowRoute.h"
 
-#include "FlexGrid.h"
 #include "MeasurementWindows.h"
 #include "RainfallWindows.h"
 #include "TestPictures.h"
 #include "frmMain.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
 
 namespace {
-
-// What the user does in each window once it is up, in order: "name" presses the button or picks
-// the menu command of that name, "grid=row" selects a row of a grid and "list=item" an item of a
-// drop-down list. The last command closes it.
-const QHash<QString, QStringList>& UserCommands() {
-    static const QHash<QString, QStringList> commands = {
-        {QStringLiteral("frm傾斜List"), {"grid観測地域=1", "mnuInputData", "cmdCancel"}},
-        {QStringLiteral("frm傾斜Input"), {"cmdDetail", "cmdPrint", "cmdNewExperiment", "cmdGraph", "cmdCancel"}},
-        {QStringLiteral("frm傾斜Detail"), {"cmdCancel"}},
-        {QStringLiteral("frm傾斜Print"), {"cmdCancel"}},
-        {QStringLiteral("frm傾斜Experiment"), {"cmdViewGraph", "cmdCancel"}},
-        {QStringLiteral("frmViewGraph"), {"cmdCancel"}},
-        {QStringLiteral("frmPlanGraph"), {"mnuEdit_NewSheet", "cmdSetting", "cmdCancel"}},
-        {QStringLiteral("frmGraphSetting"), {"cboGraphType=4", "chkOverwrite", "cmdDataLine_0", "cmdCancel"}},
-        {QStringLiteral("frmDataLine"), {"cmdCancel"}},
-        {QStringLiteral("frm歪List"), {"grid観測地域=1", "mnuInputData", "cmdCancel"}},
-        {QStringLiteral("frm歪Input"), {"cmdDetail", "mnuPrint01", "mnuImport", "cmdNewExperiment", "cmdCancel"}},
-        {QStringLiteral("frm歪Detail"), {"cmdCancel"}},
-        {QStringLiteral("frm歪Print"), {"cmdCancel"}},
-        {QStringLiteral("frmDataImport"), {"cmdCancel"}},
-        {QStringLiteral("frm歪Experiment"), {"cmdCancel"}},
-        {QStringLiteral("frm雨量Input"),
-         {"grid観測地域=1", "mnuInputData", "cmdDetail", "cmdListInput", "cmdCancel", "grid観測地域=2", "cndPrint",
-          "cmdClose"}},
-        {QStringLiteral("frm雨量Detail"), {"cmdCancel"}},
-        {QStringLiteral("frm雨量InputList"), {"cmdCancel"}},
-        {QStringLiteral("frm雨量Print"), {"cmdCancel"}},
-    };
-    return commands;
-}
 
 // The sides of a window that the program sizes itself as the window opens, whatever they were left at:
 // the annual rainfall table opens at its design size, the graph settings as high as their page.
@@ -66,61 +32,6 @@ QString text(const QList<QRect>& rects) {
     QStringList all;
     for (const QRect& r : rects) all << text(r);
     return all.join(QStringLiteral(" → "));
-}
-
-// The outer frame as the window system has it (the widget's own copy may lag behind).
-QRect outerFrame(const QWidget* window) {
-    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
-}
-
-bool framed(const QWidget* window) { return outerFrame(window) != window->geometry(); }
-
-// Waits until the window manager has framed the window and its frame has kept still for a moment.
-bool waitForSettledFrame(QWidget* window) {
-    if (!QTest::qWaitFor([window] { return framed(window); }, 5000)) return false;
-    QRect last = outerFrame(window);
-    int still = 0;
-    QElapsedTimer clock;
-    clock.start();
-    while (still < 6 && clock.elapsed() < 3000) {
-        QTest::qWait(15);
-        const QRect now = outerFrame(window);
-        still = now == last ? still + 1 : 0;
-        last = now;
-    }
-    return still >= 6;
-}
-
-// Runs one user command in the window; answers an empty text or what went wrong.
-QString perform(QWidget* window, const QString& command) {
-    const int equals = command.indexOf(u'=');
-    if (equals > 0) {
-        const int index = command.mid(equals + 1).toInt();
-        if (auto* grid = window->findChild<FlexGrid*>(command.left(equals))) {
-            grid->setCurrent(index, 1);
-            return {};
-        }
-        if (auto* list = window->findChild<QComboBox*>(command.left(equals))) {
-            list->setCurrentIndex(index);
-            emit list->activated(index);  // as picked
-            return {};
-        }
-        return QStringLiteral("no grid or list ") + command;
-    }
-    if (auto* button = window->findChild<QAbstractButton*>(command)) {
-        if (!button->isEnabled()) return QStringLiteral("disabled: ") + command;
-        if (button->isVisible())
-            QTest::mouseClick(button, Qt::LeftButton);
-        else
-            button->click();  // on a page of a tab not shown
-        return {};
-    }
-    if (auto* action = window->findChild<QAction*>(command)) {
-        if (!action->isEnabled()) return QStringLiteral("disabled: ") + command;
-        action->trigger();
-        return {};
-    }
-    return QStringLiteral("no command ") + command;
 }
 
 }  // namespace
@@ -141,7 +52,7 @@ class RememberedPlacesQTest : public QObject {
 
     // The user drags the frame: somewhat larger (smaller when it would not fit) and elsewhere.
     void resizeAndMove(QWidget* window) {
-        const QRect before = outerFrame(window);
+        const QRect before = OuterFrame(window);
         const QRect screen = window->screen()->geometry();
         const int dx = before.center().x() < screen.center().x() ? 37 : -37;
         const int dy = before.center().y() < screen.center().y() ? 23 : -23;
@@ -150,32 +61,26 @@ class RememberedPlacesQTest : public QObject {
             change = QSize(-48, -32);
         window->move(before.topLeft() + QPoint(dx, dy));
         if (window->minimumSize() != window->maximumSize()) window->resize(window->size() + change);
-        const bool moved = QTest::qWaitFor([&] { return outerFrame(window).topLeft() != before.topLeft(); }, 3000);
-        waitForSettledFrame(window);
-        if (!moved || outerFrame(window).topLeft() == before.topLeft())
+        const bool moved = QTest::qWaitFor([&] { return OuterFrame(window).topLeft() != before.topLeft(); }, 3000);
+        WaitForSettledFrame(window);
+        if (!moved || OuterFrame(window).topLeft() == before.topLeft())
             faults << window->objectName() + QStringLiteral(": the window manager did not move it");
-        leftByUser[window->objectName()] = outerFrame(window);
+        leftByUser[window->objectName()] = OuterFrame(window);
     }
 
     // One window up: framed, measured, maybe resized by the user, then the user's commands.
     void runWindow(QWidget* window) {
         const QString name = window->objectName();
         window->show();
-        if (!waitForSettledFrame(window)) {
-            faults << name + QStringLiteral(": never framed or never still, at ") + text(outerFrame(window));
+        if (!WaitForSettledFrame(window)) {
+            faults << name + QStringLiteral(": never framed or never still, at ") + text(OuterFrame(window));
             return;
         }
-        opened[name] << outerFrame(window);
+        opened[name] << OuterFrame(window);
         if (takePictures)
             SaveTestPicture(window->screen()->grabWindow(0), QStringLiteral("windowmanager"), name);
         if (userChanges && firstOpening) resizeAndMove(window);
-        const QStringList commands = UserCommands().value(name);
-        for (const QString& command : commands) {
-            const QString fault = perform(window, command);
-            if (!fault.isEmpty()) faults << name + QStringLiteral(": ") + fault;
-        }
-        if (!commands.isEmpty() && window->isVisible())
-            faults << name + QStringLiteral(": still open after its last command");
+        faults << RunRouteCommands(window);
     }
 
     // Each window's openings against what must come back, size and place; a window that had a child
@@ -240,17 +145,11 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("user");
         QTest::addColumn<QStringList>("windows");
-        const QStringList tilt = {"frm傾斜List",       "frm傾斜Input", "frm傾斜Detail",   "frm傾斜Print",
-                                  "frm傾斜Experiment", "frmViewGraph", "frmPlanGraph", "frmGraphSetting",
-                                  "frmDataLine"};
-        const QStringList strain = {"frm歪List",  "frm歪Input",    "frm歪Detail",
-                                    "frm歪Print", "frmDataImport", "frm歪Experiment"};
-        const QStringList rainfall = {"frm雨量Input", "frm雨量Detail", "frm雨量InputList", "frm雨量Print"};
         for (const bool user : {false, true}) {
             const char* how = user ? "resized and moved" : "as it opens";
-            QTest::addRow("傾斜計, %s", how) << QStringLiteral("cmdMenu_1") << user << tilt;
-            QTest::addRow("パイプ歪計, %s", how) << QStringLiteral("cmdMenu_2") << user << strain;
-            QTest::addRow("雨量, %s", how) << QStringLiteral("cmdMenuRainfallInput") << user << rainfall;
+            for (const auto& [route, button] : {std::pair{"傾斜計", "cmdMenu_1"}, std::pair{"パイプ歪計", "cmdMenu_2"},
+                                                std::pair{"雨量", "cmdMenuRainfallInput"}})
+                QTest::addRow("%s, %s", route, how) << QString::fromLatin1(button) << user << RouteWindows(button);
         }
     }
     void windowsComeBackAsLeft() {
@@ -261,7 +160,7 @@ private slots:
         frmMain main;
         main.RefreshMainWindow();
         main.show();
-        QVERIFY(waitForSettledFrame(&main));
+        QVERIFY(WaitForSettledFrame(&main));
         auto* command = main.findChild<QAbstractButton*>(button);
         QVERIFY(command);
         for (int k = 0; k < 5; ++k) {
