@@ -465,11 +465,6 @@ void frmPlanGraph::onCancel()
     hide();
 }
 
-void frmPlanGraph::reject()
-{
-    if (!m_outputRunning) onCancel();
-}
-
 void frmPlanGraph::closeEvent(QCloseEvent* event)
 {
     // The close box counts as Cancel; the caller reads pbRetuen and unloads the window.

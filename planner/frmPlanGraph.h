@@ -78,7 +78,6 @@ private:
     void deleteChart();
     void onOK();
     void onCancel();
-    void reject() override;
 
     std::unique_ptr<Ui::frmPlanGraph> m_ui;
     PlannerSheetEditor m_editor;

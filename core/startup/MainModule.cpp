@@ -6,6 +6,7 @@
 #include "ProgramTranslations.h"
 #include "UiServices.h"
 #include "WaitMessage.h"
+#include "WindowKeys.h"
 #include "frmMain.h"
 #include "frmMessage.h"
 #include "frmSplash.h"
@@ -53,6 +54,7 @@ std::unique_ptr<frmMain> StartProgram(SingleInstanceLock& lock, double startSeco
     }
     InstallFontSubstitutes();
     InstallQtTranslations();
+    InstallWindowKeys();
 
     auto splash = std::make_unique<frmSplash>();
     centre(splash.get());

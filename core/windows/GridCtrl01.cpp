@@ -11,6 +11,7 @@
 #include "LeadingNumber.h"
 #include "NextDateText.h"
 #include "Rounding.h"
+#include "TabStops.h"
 
 namespace {
 
@@ -136,6 +137,8 @@ void AutoFillNextDate(FlexGrid* grid, bool daily)
 
 void ConnectCellEditorKeys(QWidget* editor, FlexGrid* grid, bool listChoice)
 {
-    if (editor && grid && (!listChoice || qobject_cast<QComboBox*>(editor)))
+    if (editor && grid && (!listChoice || qobject_cast<QComboBox*>(editor))) {
         editor->installEventFilter(new CellEditorKeys(editor, grid, listChoice));
+        SetCellEditorHost(editor, grid);
+    }
 }

@@ -106,11 +106,6 @@ void MeasurementEntryWindow::loadWindow(const QString& gridName)
     txt孔内水位->setProperty("FormatString", QStringLiteral("0.00"));
     txt開始時間->setProperty("FormatString", QStringLiteral("h:mm"));
     if (cmdViewGraph) cmdViewGraph->setEnabled(bool(EntryPlaces().RunProfileChart));
-    cmdOK->setDefault(false);
-    cmdOK->setAutoDefault(false);
-    cmdCancel->setAutoDefault(false);
-    cmd深度作成->setAutoDefault(false);
-    if (cmdViewGraph) cmdViewGraph->setAutoDefault(false);
 
     buildMenus();
     connectControls();
@@ -227,15 +222,6 @@ void MeasurementEntryWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     layoutControls();
-}
-
-void MeasurementEntryWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void MeasurementEntryWindow::showEvent(QShowEvent* event)

@@ -31,8 +31,6 @@ frmCreateDepth::frmCreateDepth(QWidget* parent) : QDialog(parent)
     limit(txt削孔深度, 0, 9999);
     limit(txt測定開始深度, 0, 9999);
     limit(txt測定間隔, 0.01, 100);
-    ui.cmdOK->setAutoDefault(false);
-    ui.cmdCancel->setAutoDefault(false);
     connect(ui.cmdOK, &QPushButton::clicked, this, [this] {
         pbRetuen = 1;
         hide();

@@ -196,10 +196,19 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
         return;
     }
     // Any other key ends the typing first, so that Enter and the rest see the typed date.
+    const QLineEdit* edit = lineEdit();
+    const int selected = m_typedPart >= 0 ? m_typedPart
+                                          : partAt(edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition());
     finishTyping();
     bool handled = false;
     emit keyDown(event->key(), event->modifiers(), &handled);
     if (handled) {
+        event->accept();
+        return;
+    }
+    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    if (arrow && !m_blank && !(event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        selectPart(std::clamp(selected + (event->key() == Qt::Key_Right ? 1 : -1), int(YearPart), int(DayPart)));
         event->accept();
         return;
     }
@@ -208,6 +217,16 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
 
 bool DatePicker::event(QEvent* event)
 {
+    // Tab leaves the picker at once, wherever in the date it stands (the date edit would go through its parts first).
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !(key->modifiers() & Qt::AltModifier)) {
+            const bool backward = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            QWidget::focusNextPrevChild(!backward);
+            event->accept();
+            return true;
+        }
+    }
     // The spin box hands input method events to its text box: digits are taken here first.
     if (event->type() == QEvent::InputMethod) {
         const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();

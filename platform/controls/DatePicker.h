@@ -4,6 +4,8 @@
 // else the year); digits (full width too) replace that part and move on to the next when it is
 // complete, by the rules of TypeDatePart (a day past the month's end is its last day); a separator
 // moves on as well; digits typed over the whole date start at the year.
+// As a desktop date picker, it is one stop for Tab: Tab and Shift+Tab leave it, and Left and
+// Right select the part before or after the selected one.
 
 #include <QDateEdit>
 

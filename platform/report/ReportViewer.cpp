@@ -67,7 +67,6 @@ ReportViewer::ReportViewer(QWidget* parent) : QDialog(parent) {
     auto button = [&](const QString& name, const QString& text) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
-        b->setAutoDefault(false);
         buttons->addWidget(b);
         return b;
     };

@@ -16,6 +16,7 @@
 #include "Rounding.h"
 #include "SmallestWindow.h"
 #include "StringSub01.h"
+#include "TabStops.h"
 #include "Twips.h"
 #include "UiServices.h"
 #include "ValueMarkers.h"
@@ -169,15 +170,6 @@ bool frm雨量Input::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_ui->client && event->type() == QEvent::Resize) layOut();
     if (watched == m_ui->grid雨量 && event->type() == QEvent::FocusIn) openEditorSoon();
     return QDialog::eventFilter(watched, event);
-}
-
-void frm雨量Input::keyPressEvent(QKeyEvent* event) {
-    // Esc belongs to the cell editors; it never closes the whole window.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // ---- Station list ---------------------------------------------------------------------------
@@ -351,6 +343,7 @@ void frm雨量Input::printYearSheet() {
 void frm雨量Input::connectDayGrid() {
     FlexGrid* grid = m_ui->grid雨量;
     DatePicker* picker = m_ui->dtPick;
+    SetCellEditorHost(picker, grid);  // Tab and Shift+Tab in the picker leave the grid
     connect(grid, &FlexGrid::currentCellMoved, this, [this] { dayCellMoved(); });
     connect(grid, &FlexGrid::startEdit, this, [this](int row, int col, bool* cancel) { startDayEdit(row, col, cancel); });
     connect(grid, &FlexGrid::editorEnterPressed, this, [this] { dayEditorEnter(); });

@@ -54,16 +54,16 @@ class OutputFocusQTest : public QObject {
     static QString keyOf(const QWidget* window) { return window->objectName(); }
 
     // One window up: "out:name" presses an output button and checks the focus afterwards; any other
-    // command is the user's as `perform` takes it.
+    // command is the user's as PerformRouteCommand takes it.
     void runWindow(QDialog* window) {
         window->show();
-        if (!waitForSettledFrame(window)) faults << keyOf(window) + QStringLiteral(": never framed");
+        if (!WaitForSettledFrame(window)) faults << keyOf(window) + QStringLiteral(": never framed");
         for (const QString& command : commands.value(keyOf(window))) {
             if (command.startsWith(QStringLiteral("out:"))) {
                 pressForOutput(window, command.mid(4));
                 continue;
             }
-            if (const QString fault = perform(window, command); !fault.isEmpty())
+            if (const QString fault = PerformRouteCommand(window, command); !fault.isEmpty())
                 faults << keyOf(window) + u' ' + fault;
         }
     }
@@ -154,7 +154,7 @@ private slots:
         frmMain main;
         main.RefreshMainWindow();
         main.show();
-        QVERIFY(waitForSettledFrame(&main));
+        QVERIFY(WaitForSettledFrame(&main));
         auto* button = main.findChild<QAbstractButton*>(start);
         QVERIFY(button && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);

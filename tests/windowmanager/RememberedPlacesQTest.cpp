@@ -5,7 +5,6 @@
 
 #include "SurveyWorld.h"
 
-#include "FlexGrid.h"
 #include "MeasurementWindows.h"
 #include "RainfallWindows.h"
 #include "TestPictures.h"
@@ -44,7 +43,7 @@ class RememberedPlacesQTest : public QObject {
 
     // The user drags the frame: somewhat larger (smaller when it would not fit) and elsewhere.
     void resizeAndMove(QWidget* window) {
-        const QRect before = outerFrame(window);
+        const QRect before = OuterFrame(window);
         const QRect screen = window->screen()->geometry();
         const int dx = before.center().x() < screen.center().x() ? 37 : -37;
         const int dy = before.center().y() < screen.center().y() ? 23 : -23;
@@ -53,32 +52,26 @@ class RememberedPlacesQTest : public QObject {
             change = QSize(-48, -32);
         window->move(before.topLeft() + QPoint(dx, dy));
         if (IsSizableWindow(window)) window->resize(window->size() + change);
-        const bool moved = QTest::qWaitFor([&] { return outerFrame(window).topLeft() != before.topLeft(); }, 3000);
-        waitForSettledFrame(window);
-        if (!moved || outerFrame(window).topLeft() == before.topLeft())
+        const bool moved = QTest::qWaitFor([&] { return OuterFrame(window).topLeft() != before.topLeft(); }, 3000);
+        WaitForSettledFrame(window);
+        if (!moved || OuterFrame(window).topLeft() == before.topLeft())
             faults << window->objectName() + QStringLiteral(": the window manager did not move it");
-        leftByUser[window->objectName()] = outerFrame(window);
+        leftByUser[window->objectName()] = OuterFrame(window);
     }
 
     // One window up: framed, measured, maybe resized by the user, then the user's commands.
     void runWindow(QWidget* window) {
         const QString name = window->objectName();
         window->show();
-        if (!waitForSettledFrame(window)) {
-            faults << name + QStringLiteral(": never framed or never still, at ") + text(outerFrame(window));
+        if (!WaitForSettledFrame(window)) {
+            faults << name + QStringLiteral(": never framed or never still, at ") + text(OuterFrame(window));
             return;
         }
-        opened[name] << outerFrame(window);
+        opened[name] << OuterFrame(window);
         if (takePictures)
             SaveTestPicture(window->screen()->grabWindow(0), QStringLiteral("windowmanager"), name);
         if (userChanges && firstOpening) resizeAndMove(window);
-        const QStringList commands = UserCommands().value(name);
-        for (const QString& command : commands) {
-            const QString fault = perform(window, command);
-            if (!fault.isEmpty()) faults << name + QStringLiteral(": ") + fault;
-        }
-        if (!commands.isEmpty() && window->isVisible())
-            faults << name + QStringLiteral(": still open after its last command");
+        faults << RunRouteCommands(window);
     }
 
     // Each window's openings against what must come back, size and place; a window that had a child
@@ -157,7 +150,7 @@ private slots:
         frmMain main;
         main.RefreshMainWindow();
         main.show();
-        QVERIFY(waitForSettledFrame(&main));
+        QVERIFY(WaitForSettledFrame(&main));
         auto* command = main.findChild<QAbstractButton*>(button);
         QVERIFY(command);
         for (int k = 0; k < 5; ++k) {

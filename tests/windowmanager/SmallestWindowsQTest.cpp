@@ -107,7 +107,7 @@ class SmallestWindowsQTest : public QObject {
         if (window->layout()) window->layout()->activate();  // its smallest after a change of mode or page
         AskWindowManagerToResize(window, QSize(1, 1));
         QTest::qWaitFor([window] { return window->size() == window->minimumSize(); }, 2000);
-        waitForSettledFrame(window);
+        WaitForSettledFrame(window);
         if (window->size() != window->minimumSize())
             faults << QStringLiteral("%1 %2: left at %3 x %4, its smallest is %5 x %6")
                           .arg(name, when)
@@ -118,7 +118,7 @@ class SmallestWindowsQTest : public QObject {
         const QStringList cut = LayoutFaults(window);
         if (!cut.isEmpty())
             faults << name + u' ' + when + QStringLiteral(" at its smallest: ") + cut.join(QStringLiteral("; "));
-        const QRect frame = outerFrame(window);
+        const QRect frame = OuterFrame(window);
         SaveTestPicture(window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()),
                         QStringLiteral("windowmanager-smallest"), name + u' ' + when);
     }
@@ -129,7 +129,7 @@ class SmallestWindowsQTest : public QObject {
         const QString name = keyOf(window);
         handled << window;
         window->show();
-        if (!waitForSettledFrame(window)) {
+        if (!WaitForSettledFrame(window)) {
             faults << name + QStringLiteral(": never framed or never still");
             return;
         }
@@ -142,7 +142,7 @@ class SmallestWindowsQTest : public QObject {
                 awaitWindow(command.mid(6));
                 continue;
             }
-            const QString fault = perform(window, command);
+            const QString fault = PerformRouteCommand(window, command);
             if (!fault.isEmpty()) faults << name + QStringLiteral(": ") + fault;
             if (window->isVisible()) checkSmallest(window, QStringLiteral("after ") + command);
         }
@@ -203,7 +203,7 @@ private slots:
         handled.clear();
         sizable.clear();
         fixedSize.clear();
-        commands = UserCommands();
+        commands = RouteCommands();
         quiet = new RecordingUi();
         SetModalChildRunner([this](QWidget*, QDialog* child) { runWindow(child, commands.value(keyOf(child))); });
         watcher.setInterval(50);
@@ -222,7 +222,7 @@ private slots:
     }
 
     // The work flow's windows and the windows of the main window's menus, each route started by
-    // the user from the main window; some routes press other commands than UserCommands.
+    // the user from the main window; some routes press other commands than RouteCommands.
     void everyWindowKeepsItsControlsWholeAtItsSmallest_data() {
         QTest::addColumn<QString>("start");
         QTest::addColumn<QStringList>("expected");
@@ -264,7 +264,7 @@ private slots:
         frmMain main;
         main.RefreshMainWindow();
         main.show();
-        QVERIFY(waitForSettledFrame(&main));
+        QVERIFY(WaitForSettledFrame(&main));
         if (auto* button = main.findChild<QAbstractButton*>(start)) {
             QVERIFY(button->isEnabled());
             QTest::mouseClick(button, Qt::LeftButton);
@@ -295,22 +295,22 @@ private slots:
         QStringList outOfReach;
         SetModalChildRunner([&](QWidget*, QDialog* child) {
             child->show();
-            QVERIFY(waitForSettledFrame(child));
+            QVERIFY(WaitForSettledFrame(child));
             if (child->objectName() != QStringLiteral("frmGraphSetting")) {
                 for (const QString& command : route.value(child->objectName()))
-                    QCOMPARE(perform(child, command), QString());
+                    QCOMPARE(PerformRouteCommand(child, command), QString());
                 return;
             }
             const QString opening = QStringLiteral("opening %1").arg(opened.size() + 1);
-            QCOMPARE(perform(child, QStringLiteral("cboGraphType=1")), QString());
-            waitForSettledFrame(child);
+            QCOMPARE(PerformRouteCommand(child, QStringLiteral("cboGraphType=1")), QString());
+            WaitForSettledFrame(child);
             opened << child->size();
             for (const QString& name : graphSettingsControlsOutOfReach(child)) outOfReach << opening + u' ' + name;
             outOfReach << LayoutFaults(child);
             if (opened.size() == 1) {
                 AskWindowManagerToResize(child, QSize(1, 1));
                 QTest::qWaitFor([child] { return child->size() == child->minimumSize(); }, 2000);
-                waitForSettledFrame(child);
+                WaitForSettledFrame(child);
                 smallest << child->size();
                 for (const QString& name : graphSettingsControlsOutOfReach(child))
                     outOfReach << QStringLiteral("at its smallest ") + name;
@@ -321,7 +321,7 @@ private slots:
         frmMain main;
         main.RefreshMainWindow();
         main.show();
-        QVERIFY(waitForSettledFrame(&main));
+        QVERIFY(WaitForSettledFrame(&main));
         QTest::mouseClick(main.findChild<QAbstractButton*>(QStringLiteral("cmdMenu_1")), Qt::LeftButton);
         QCOMPARE(opened.size(), 2);
         QCOMPARE(smallest.size(), 1);

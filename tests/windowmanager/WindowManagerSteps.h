@@ -1,7 +1,10 @@
 #pragma once
-// Steps of the tests under a real X server with a window manager (run-under-wm.sh): what the
-// window system has of a window's frame, waiting until the window manager has done with it, a
-// resize asked of the window manager as a user's tool asks it, and the user's commands in a window.
+// Steps of the tests under a real X server with a window manager (run-under-wm.sh): what the window system has of a
+// window's frame, waiting until the window manager has done with it, a resize asked of the window manager as a user's
+// tool asks it, and the route from the main window to every work window: the commands a user gives in each window
+// once it is up, in order (the last one closes it), given with the mouse as the user would. The main window's buttons
+// 傾斜計, パイプ歪計 and 雨量 start the three routes; each window opened on the way is run by the test's modal-child
+// runner, which calls RunRouteCommands.
 
 #include "FlexGrid.h"
 
@@ -19,6 +22,8 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QtTest>
 
+#include <functional>
+
 #include <xcb/xcb.h>
 
 inline QString text(const QRect& r) {
@@ -32,22 +37,22 @@ inline QString text(const QList<QRect>& rects) {
 }
 
 // The outer frame as the window system has it (the widget's own copy may lag behind).
-inline QRect outerFrame(const QWidget* window) {
+inline QRect OuterFrame(const QWidget* window) {
     return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
 }
 
-inline bool framed(const QWidget* window) { return outerFrame(window) != window->geometry(); }
+inline bool Framed(const QWidget* window) { return OuterFrame(window) != window->geometry(); }
 
 // Waits until the window manager has framed the window and its frame has kept still for a moment.
-inline bool waitForSettledFrame(QWidget* window) {
-    if (!QTest::qWaitFor([window] { return framed(window); }, 5000)) return false;
-    QRect last = outerFrame(window);
+inline bool WaitForSettledFrame(QWidget* window) {
+    if (!QTest::qWaitFor([window] { return Framed(window); }, 5000)) return false;
+    QRect last = OuterFrame(window);
     int still = 0;
     QElapsedTimer clock;
     clock.start();
     while (still < 6 && clock.elapsed() < 3000) {
         QTest::qWait(15);
-        const QRect now = outerFrame(window);
+        const QRect now = OuterFrame(window);
         still = now == last ? still + 1 : 0;
         last = now;
     }
@@ -80,10 +85,8 @@ inline void AskWindowManagerToResize(QWidget* window, const QSize& size) {
     xcb_flush(connection);
 }
 
-// Runs one user command in the window; answers an empty text or what went wrong. "name" presses
-// the button or picks the menu command of that name, "grid=row" selects a row of a grid and
-// "list=item" an item of a drop-down list.
-inline QString perform(QWidget* window, const QString& command) {
+// Runs one user command in the window; answers an empty text or what went wrong.
+inline QString PerformRouteCommand(QWidget* window, const QString& command) {
     const int equals = command.indexOf(u'=');
     if (equals > 0) {
         const int index = command.mid(equals + 1).toInt();
@@ -93,7 +96,7 @@ inline QString perform(QWidget* window, const QString& command) {
         }
         if (auto* list = window->findChild<QComboBox*>(command.left(equals))) {
             list->setCurrentIndex(index);
-            emit list->activated(index);  // as picked
+            emit list->activated(index); // as picked
             return {};
         }
         return QStringLiteral("no grid or list ") + command;
@@ -103,7 +106,7 @@ inline QString perform(QWidget* window, const QString& command) {
         if (button->isVisible())
             QTest::mouseClick(button, Qt::LeftButton);
         else
-            button->click();  // on a page of a tab not shown
+            button->click(); // on a page of a tab not shown
         return {};
     }
     if (auto* action = window->findChild<QAction*>(command)) {
@@ -114,9 +117,10 @@ inline QString perform(QWidget* window, const QString& command) {
     return QStringLiteral("no command ") + command;
 }
 
-// What the user does in each window once it is up, in order (commands as `perform` takes them).
-// The last command closes it.
-inline const QHash<QString, QStringList>& UserCommands() {
+// What the user does in each window once it is up, in order: "name" presses the button or picks the menu command of
+// that name, "grid=row" selects a row of a grid and "list=item" an item of a drop-down list. The last command closes
+// it.
+inline const QHash<QString, QStringList>& RouteCommands() {
     static const QHash<QString, QStringList> commands = {
         {QStringLiteral("frm傾斜List"), {"grid観測地域=1", "mnuInputData", "cmdCancel"}},
         {QStringLiteral("frm傾斜Input"), {"cmdDetail", "cmdPrint", "cmdNewExperiment", "cmdGraph", "cmdCancel"}},
@@ -144,7 +148,7 @@ inline const QHash<QString, QStringList>& UserCommands() {
 }
 
 // The windows reached through one button of the main window: the button, and the windows that
-// UserCommands opens from it.
+// RouteCommands opens from it.
 struct WindowRoute {
     const char* name;
     QString button;
@@ -162,4 +166,31 @@ inline const QList<WindowRoute>& WindowRoutes() {
          {"frm雨量Input", "frm雨量Detail", "frm雨量InputList", "frm雨量Print"}},
     };
     return routes;
+}
+
+// The windows the route of a main-window button opens, in the order they first open.
+inline QStringList RouteWindows(const QString& mainButton) {
+    for (const WindowRoute& route : WindowRoutes())
+        if (route.button == mainButton) return route.windows;
+    return {};
+}
+
+// Runs commands in the window, calling beforeEach (when given) with the window before each command; answers what
+// went wrong, each fault starting with the window's name. The last command must close the window.
+inline QStringList RunCommands(QWidget* window, const QStringList& commands,
+                               const std::function<void(QWidget*)>& beforeEach = nullptr) {
+    QStringList faults;
+    const QString name = window->objectName();
+    for (const QString& command : commands) {
+        if (beforeEach) beforeEach(window);
+        const QString fault = PerformRouteCommand(window, command);
+        if (!fault.isEmpty()) faults << name + QStringLiteral(": ") + fault;
+    }
+    if (!commands.isEmpty() && window->isVisible()) faults << name + QStringLiteral(": still open after its last command");
+    return faults;
+}
+
+// Runs the window's commands of the route (RunCommands).
+inline QStringList RunRouteCommands(QWidget* window, const std::function<void(QWidget*)>& beforeEach = nullptr) {
+    return RunCommands(window, RouteCommands().value(window->objectName()), beforeEach);
 }

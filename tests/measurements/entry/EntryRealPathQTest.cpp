@@ -1,7 +1,7 @@
 // New measurements through the program's own path: the main window on a copy of the samples,
 // the site list, the survey window and its "新規測定", readings typed into the entry window with
-// key clicks, OK in both windows (or Escape in the survey window and the question to save answered
-// on the real box), and the data file read back and recomputed.
+// key clicks, OK in both windows (or the survey window's close box, after an Escape that keeps it,
+// and the question to save answered on the real box), and the data file read back and recomputed.
 
 #include "MainWindowWorld.h"
 
@@ -193,24 +193,25 @@ private slots:
         compareValue(r2.変動量Y, shownRow2[9]);
     }
 
-    void escapeNeverAnswersTheQuestionToSaveANewMeasurement()
+    void escapeNeitherLeavesAChangedSurveyNorAnswersTheQuestionToSaveIt()
     {
         const int32_t id = SurveyWorld::storedHeads(InclinometerKind).value(0).section(u':', 0, 0).toInt();
         QVERIFY(id > 0);
-        bool leftByEscape = false;
+        bool keptByEscape = false;
         ScriptedChildren script;
         scriptNewTiltMeasurement(script, [&](frm傾斜Input* window) {
             window->show();
             QVERIFY(QTest::qWaitForWindowActive(window));
             QTest::keyClick(window, Qt::Key_Escape);
-            leftByEscape = !window->isVisible();
+            keptByEscape = window->isVisible();
+            window->close();  // the close box: Cancel, and the question to save
         }).then(typeTiltMeasurement(QStringLiteral("逃避")));
-        // The second Escape goes to the real box; はい is then clicked.
+        // Escape goes to the real box too; はい is then clicked.
         BoxAnswering box(BoxRequest::Escape, QMessageBox::Yes, QStringLiteral("messagebox"),
                          QStringLiteral("survey-save-question"));
         main->ui().cmdMenu_1->click();
         QCOMPARE(script.opened, (QStringList{"frm傾斜List", "frm傾斜Input", "frm傾斜Experiment"}));
-        QVERIFY(leftByEscape);
+        QVERIFY2(keptByEscape, "Escape left the changed survey");
         QVERIFY(box.seen);
         QCOMPARE(box.text.remove(u'\n'), QStringLiteral("データが変更されています。保存しますか？"));
         QCOMPARE(box.buttons, (QStringList{QStringLiteral("はい"), QStringLiteral("いいえ")}));

@@ -16,6 +16,7 @@
 #include "Twips.h"
 #include "frmCreateDepth.h"
 #include "TypedText.h"
+#include "WindowKeys.h"
 #include "frm傾斜Experiment.h"
 #include "frm歪Experiment.h"
 
@@ -94,6 +95,7 @@ void EntryWindowQTest::initTestCase()
 {
     QVERIFY(m_config.isValid());
     qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    InstallWindowKeys(); // the program's keys: Escape closes no window
 }
 
 void EntryWindowQTest::init()

@@ -1,7 +1,8 @@
 #pragma once
 // The program's world for the survey-window tests: a temporary program folder with the built
-// samples, the start-up run on it (SampleHizumi.DKR and SampleAme.AME current), the survey
-// windows registered, and the modal runs of child windows answered by script.
+// samples, the start-up run on it (SampleHizumi.DKR and SampleAme.AME current, the program's
+// window keys installed), the survey windows registered, and the modal runs of child windows
+// answered by script.
 
 #include "DataBase01.h"
 #include "InitializeKR.h"
@@ -16,6 +17,7 @@
 #include "SurveyDataAccess.h"
 #include "SurveyWindowPlaces.h"
 #include "WaitMessage.h"
+#include "WindowKeys.h"
 #include "WorkWindows.h"
 #include "frmMessage.h"
 
@@ -113,6 +115,7 @@ class SurveyWorld {
 public:
     SurveyWorld() {
         InstallFontSubstitutes();
+        InstallWindowKeys();
         RecordingUi quiet;
         started = InitializeApplication(folder.programFolder());
         auto* message = new frmMessage();

@@ -1,0 +1,227 @@
+// Tab in every window, under a real X server with a window manager (run-under-wm.sh starts both), with real keys:
+// the main window and each work window on the routes from it go round every control a user can reach, each once,
+// with Tab, back the same way with Shift+Tab, and Ctrl+Tab leaves a grid or a date picker as Tab does. And a new
+// measurement is entered and stored from the main window by keyboard alone.
+
+#include "DatePicker.h"
+#include "EntryTyping.h"
+#include "KeyboardSteps.h"
+#include "MeasurementEntryWindow.h"
+#include "TestPictures.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+
+namespace {
+
+QStringList names(const QList<QWidget*>& controls) {
+    QStringList all;
+    for (const QWidget* c : controls) all << ControlName(c);
+    return all;
+}
+
+// The window with its frame as the screen shows it.
+QPixmap screenPicture(QWidget* window) {
+    window->repaint();
+    QTest::qWait(100);  // only for the picture: the window manager draws the frame on its own time
+    const QRect frame = OuterFrame(window);
+    return window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+}
+
+// The buttons that answer a window, those it shows.
+QStringList answerButtons(QWidget* window) {
+    QStringList shown;
+    for (const char* name : {"cmdOK", "cmdCancel", "cmdClose"})
+        if (auto* b = window->findChild<QAbstractButton*>(name); b && b->isVisible()) shown << name;
+    return shown;
+}
+
+}  // namespace
+
+class TabCycleQTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<KeyboardWorld> world;
+    QStringList faults;
+    QHash<QString, QStringList> cycles;  // per window and its set of controls, the forward cycle
+    QSet<QString> pictured;
+
+    // One round of Tab from the control the focus is on (Tab first moves onto one when it is on none): every
+    // reachable control once and back to the start; Shift+Tab the same way backward; Ctrl+Tab from each grid and
+    // date picker to where Tab goes.
+    void walkTabCycle(QWidget* window) {
+        const QString name = window->objectName();
+        const QList<QWidget*> controls = ReachableControls(window);
+        QStringList sortedNames = names(controls);
+        sortedNames.sort();
+        const QString key = name + u'|' + sortedNames.join(u',');
+        if (cycles.contains(key) || controls.isEmpty()) return;
+        auto fault = [&](const QString& what) { faults << name + QStringLiteral(": ") + what; };
+
+        if (!FocusedControl(window, controls)) PressTab(window, true);
+        QWidget* start = FocusedControl(window, controls);
+        if (!start) return fault(QStringLiteral("Tab reaches no control"));
+        QList<QWidget*> forward;
+        for (qsizetype k = 0; k < controls.size(); ++k) {
+            PressTab(window, true);
+            forward << FocusedControl(window, controls);
+            if (!pictured.contains(name) && forward.last() && forward.last()->objectName() == answerButtons(window).value(0)) {
+                pictured << name;
+                SaveTestPicture(screenPicture(window), QStringLiteral("windowmanager-tab"), name);
+            }
+        }
+        cycles[key] = names(forward);
+        qInfo().noquote() << name << "Tab:" << names(forward).join(QStringLiteral(" → "));
+        if (forward.last() != start) fault(QStringLiteral("Tab does not come round to ") + ControlName(start));
+        QStringList unreached;
+        for (QWidget* c : controls)
+            if (forward.count(c) != 1) unreached << ControlName(c) + QStringLiteral(" ×%1").arg(forward.count(c));
+        if (!unreached.isEmpty())
+            fault(QStringLiteral("controls not reached once by Tab: ") + unreached.join(QStringLiteral(", ")) +
+                  QStringLiteral("; went ") + names(forward).join(QStringLiteral(" → ")));
+        for (const QString& button : answerButtons(window))
+            if (!names(forward).contains(button)) fault(button + QStringLiteral(" is not reached by Tab"));
+
+        // Shift+Tab goes back the same way: from the start to the control before it, and so on round.
+        QList<QWidget*> backward;
+        for (qsizetype k = 0; k < controls.size(); ++k) {
+            PressTab(window, false);
+            backward << FocusedControl(window, controls);
+        }
+        QList<QWidget*> expected;
+        for (qsizetype k = controls.size() - 2; k >= 0; --k) expected << forward[k];
+        expected << start;
+        if (backward != expected)
+            fault(QStringLiteral("Shift+Tab went ") + names(backward).join(QStringLiteral(" → ")) +
+                  QStringLiteral(", not back the way Tab came"));
+
+        // Ctrl+Tab does not stay inside a grid or a date picker.
+        for (qsizetype k = 0; k < forward.size(); ++k) {
+            QWidget* from = forward[k];
+            if (!qobject_cast<FlexGrid*>(from) && !qobject_cast<DatePicker*>(from)) continue;
+            if (!TabTo(window, from)) {
+                fault(QStringLiteral("Tab does not get back to ") + ControlName(from));
+                continue;
+            }
+            PressKey(window, Qt::Key_Tab, Qt::ControlModifier);
+            QWidget* next = forward[(k + 1) % forward.size()];
+            if (FocusedControl(window, controls) != next)
+                fault(QStringLiteral("Ctrl+Tab from %1 went to %2, not %3")
+                          .arg(ControlName(from), ControlName(FocusedControl(window, controls)), ControlName(next)));
+        }
+        TabTo(window, start);
+    }
+
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
+
+    void init() {
+        world = std::make_unique<KeyboardWorld>();
+        QVERIFY(world->survey.started);
+        faults.clear();
+    }
+    void cleanup() { world.reset(); }
+
+    // Each window of a route walked once for every set of controls it shows (the rainfall window's list and entry).
+    void everyWindowGoesRoundItsControlsWithTab_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("メインウィンドウ") << QString();
+        QTest::newRow("傾斜計") << QStringLiteral("cmdMenu_1");
+        QTest::newRow("パイプ歪計") << QStringLiteral("cmdMenu_2");
+        QTest::newRow("雨量") << QStringLiteral("cmdMenuRainfallInput");
+    }
+    void everyWindowGoesRoundItsControlsWithTab() {
+        QFETCH(QString, button);
+        frmMain main;
+        QVERIFY(KeyboardWorld::showMain(main));
+        if (button.isEmpty()) {
+            walkTabCycle(&main);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            QVERIFY(!cycles.isEmpty());
+            return;
+        }
+        SetModalChildRunner([this](QWidget*, QDialog* child) {
+            if (!BringUp(child)) faults << child->objectName() + QStringLiteral(": never framed and active");
+            faults << RunRouteCommands(child, [this](QWidget* window) { walkTabCycle(window); });
+        });
+        auto* command = main.findChild<QAbstractButton*>(button);
+        QVERIFY(command);
+        QTest::mouseClick(command, Qt::LeftButton);
+        SetModalChildRunner(nullptr);
+        for (const QString& window : RouteWindows(button)) {
+            bool walked = false;
+            for (auto it = cycles.cbegin(); it != cycles.cend(); ++it) walked |= it.key().startsWith(window + u'|');
+            if (!walked) faults << window + QStringLiteral(": its Tab cycle was never walked");
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // From the main window to the data file without the mouse: the site list's 傾斜計 button, the last survey opened
+    // by Enter in the list, 新規測定, the readings of the first depth typed, the measurer typed, ＯＫ reached by Tab and
+    // pressed with Space, then the survey's ＯＫ (更新) and the list's 閉じる the same way.
+    void aNewMeasurementIsEnteredAndStoredByKeyboardAlone() {
+        const QStringList heads = SurveyWorld::storedHeads(InclinometerKind);
+        QVERIFY(!heads.isEmpty());
+        const int32_t id = heads.last().section(u':', 0, 0).toInt();
+        const SurveyRecord before = SurveyWorld::storedSurvey(InclinometerKind, id);
+        QVERIFY(before.MeasurementList.UpperBound() >= 1);
+
+        auto pressButton = [](QWidget* window, const char* name) {
+            auto* button = window->findChild<QAbstractButton*>(name);
+            QVERIFY2(button && TabTo(window, button), name);
+            PressKey(window, Qt::Key_Space);
+        };
+        WindowScript script;
+        script.on(QStringLiteral("frm傾斜List"), [&](QWidget* list) {
+            auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grid観測地域"));
+            QVERIFY(grid && TabTo(list, grid));
+            QCOMPARE(grid->row(), grid->rows() - 1);  // the survey of the highest key
+            PressKey(list, Qt::Key_Return);
+            pressButton(list, "cmdCancel");
+        });
+        script.on(QStringLiteral("frm傾斜Input"), [&](QWidget* survey) {
+            pressButton(survey, "cmdNewExperiment");
+            pressButton(survey, "cmdOK");
+        });
+        script.on(QStringLiteral("frm傾斜Experiment"), [&](QWidget* window) {
+            auto* entry = dynamic_cast<MeasurementEntryWindow*>(window);
+            QVERIFY(entry);
+            QVERIFY(TabTo(entry, entry->grid()));
+            typeCells(entry, {QStringLiteral("1.25"), QStringLiteral("2.5"), QStringLiteral("-1.75"),
+                              QStringLiteral("-2.5")});
+            QVERIFY(TabTo(entry, entry->txt測定者, false));
+            TypeText(entry, QStringLiteral("KEYS"));
+            SaveTestPicture(screenPicture(entry), QStringLiteral("windowmanager-tab"), QStringLiteral("entry-typed"));
+            pressButton(entry, "cmdOK");
+            QVERIFY2(!entry->isVisible(), "Space on ＯＫ did not close the entry window");
+            QCOMPARE(entry->pbRetuen, 1);
+        });
+
+        frmMain main;
+        QVERIFY(KeyboardWorld::showMain(main));
+        pressButton(&main, "cmdMenu_1");
+        QVERIFY2(script.faults.isEmpty(), qPrintable(script.faults.join(u'\n')));
+        QCOMPARE(script.opened, (QStringList{"frm傾斜List", "frm傾斜Input", "frm傾斜Experiment"}));
+
+        const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, id);
+        QCOMPARE(stored.MeasurementList.UpperBound(), before.MeasurementList.UpperBound() + 1);
+        const MeasurementRecord* added = nullptr;
+        for (int32_t m = 1; m <= stored.MeasurementList.UpperBound(); ++m)
+            if (stored.MeasurementList[m].測定者 == QStringLiteral("KEYS")) added = &stored.MeasurementList[m];
+        QVERIFY2(added, "the measurement typed is not in the file");
+        QVERIFY(added->Rows.UpperBound() >= 1);
+        const DepthRow& first = added->Rows[1];
+        QCOMPARE(first.指示値X1, 1.25);
+        QCOMPARE(first.指示値Y1, 2.5);
+        QCOMPARE(first.指示値X2, -1.75);
+        QCOMPARE(first.指示値Y2, -2.5);
+        QCOMPARE(first.測定値X, 1.5);  // (1.25 - -1.75) / 2
+        QCOMPARE(first.測定値Y, 2.5);
+    }
+};
+
+QTEST_MAIN(TabCycleQTest)
+#include "TabCycleQTest.moc"
