@@ -3,6 +3,7 @@
 #include "DataBase02.h"
 #include "DataBase03.h"
 #include "DataBaseAccessDataKR.h"
+#include "FileFaultText.h"
 #include "Initialize02.h"
 #include "MathSub02.h"
 #include "ProgramSettings.h"
@@ -73,7 +74,8 @@ bool ReadWriteRainfallInformation(int mode, InformationRecord& record) {
 bool CheckRainfallFile(double firstDate, double lastDate) {
     // A file without a readable Information row is a file of another kind.
     if (!ReadWriteRainfallInformation(0, RainfallInformation) || RainfallInformation.DataBaseType != RainfallFileType) {
-        MsgBox(QStringLiteral("雨量データファイルが壊れています。"), vbCritical);
+        if (!TellUnopenedFile(QStringLiteral("雨量データファイルが開けません。"), RainfallConnection))
+            MsgBox(QStringLiteral("雨量データファイルが壊れています。"), vbCritical);
         return false;
     }
     UpgradeStructure();
@@ -236,7 +238,7 @@ bool saveStation(int32_t& stationNo, RainfallStation& station) {
         return false;
     }
     if (written != Written::Yes) {
-        MsgBox(QStringLiteral("雨量データを保存できませんでした。"), vbCritical);
+        TellFailedChange(QStringLiteral("雨量データを保存できませんでした。"), RainfallConnection);
         return false;
     }
     station = std::move(working);
@@ -259,7 +261,7 @@ void deleteStation(int32_t stationNo) {
     }
     qWarning().noquote() << "rainfall station delete failed:" << RainfallConnection.LastError() << rs.LastError();
     RainfallConnection.RollbackTrans();
-    MsgBox(QStringLiteral("データを削除できませんでした。"), vbCritical);
+    TellFailedChange(QStringLiteral("データを削除できませんでした。"), RainfallConnection);
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ bool ReadWriteRainfallInformation(int mode, InformationRecord& record);
 
 // The open check: a file whose Information row is missing or does not say "RainfallDataFile"
 // shows "雨量データファイルが壊れています。" and answers false, writing nothing; otherwise the
-// file's update dates are widened to firstDate and lastDate and written back.
+// file's update dates are widened to firstDate and lastDate and written back. A file that
+// cannot be opened at all is told with "雨量データファイルが開けません。", the path and the reason.
 bool CheckRainfallFile(double firstDate, double lastDate);
 
 // Mode 0 reads the current row into the record; mode 1 writes it and stores the row (the head

@@ -5,9 +5,10 @@
 #include <QDebug>
 
 bool OpenConnectionByRule(kdb::Connection& connection, const QString& path) {
-    if (connection.IsOpen()) return true;
+    if (connection.IsOpen() && !connection.ShouldReopen()) return true;
     const kdb::OpenResult result = connection.Open(path, DatabasePwd);
     if (result == kdb::OpenResult::Ok) return true;
+    if (path.isEmpty()) return false;  // no file of this kind chosen
     const char* reason = result == kdb::OpenResult::Missing        ? "no such file"
                          : result == kdb::OpenResult::NotADatabase ? "wrong password or not a database"
                                                                    : "cannot be opened";

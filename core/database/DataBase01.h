@@ -3,8 +3,10 @@
 // and closed.
 //
 // Each file kind has one connection, opened on first use from its path with DatabasePwd and
-// kept open until CloseAllDatabases(). An open connection is reused as it is: a new path takes
-// effect only after CloseAllDatabases().
+// kept open until CloseAllDatabases(). An open connection is reused: a new path takes effect
+// only after CloseAllDatabases(). But a connection through which a change failed is opened
+// afresh on its next use, so that a save tried again once the cause is gone finds the file as
+// it is then.
 
 #include "Connection.h"
 #include "Recordset.h"
@@ -13,8 +15,9 @@ inline kdb::Connection MasterConnection;    // the master file (DataBaseAccessMa
 inline kdb::Connection RainfallConnection;  // the rainfall file (opened by the rainfall module)
 inline kdb::Connection DataConnection;      // the observation data file (opened by its module)
 
-// Opens connection on path with DatabasePwd unless it is open already; never creates a file.
-// True when the connection is open afterwards. A failure is logged (path and reason only).
+// Opens connection on path with DatabasePwd unless it is open already and needs no fresh open
+// (kdb::Connection::ShouldReopen); never creates a file. True when the connection is open
+// afterwards. A failure is logged (path and reason only); its fault stays in the connection.
 bool OpenConnectionByRule(kdb::Connection& connection, const QString& path);
 
 // Opens recordset on an open connection with the SQL text and lock type (a DELETE runs and

@@ -5,17 +5,14 @@
 #include "DataBaseAccessMaster.h"
 #include "DataFileUpgradeSteps.h"
 #include "DateSerial.h"
+#include "FileFaultText.h"
 #include "ProgramSettings.h"
 #include "UiServices.h"
 
 #include <QDebug>
-#include <QFileInfo>
 
-bool OpenDataConnection() {
-    if (DataConnection.IsOpen()) return true;
-    if (CurrentDataFilePath.isEmpty() || !QFileInfo(CurrentDataFilePath).isFile()) return false;
-    return OpenConnectionByRule(DataConnection, CurrentDataFilePath);
-}
+// The connection never creates a file: an empty path, a missing file or a folder answers false.
+bool OpenDataConnection() { return OpenConnectionByRule(DataConnection, CurrentDataFilePath); }
 
 void CloseDataConnection() { CloseConnection(DataConnection); }
 
@@ -136,8 +133,8 @@ bool UpgradeDataFile() {
     for (const auto& step : DataFileUpgradeSteps()) {
         if (DataInformation.Version != step.fromVersion) continue;
         if (!runUpgradeStep(step)) {
+            TellFailedChange(QStringLiteral("データファイルを更新できません。"), DataConnection);
             CloseAllDatabases();
-            MsgBox(QStringLiteral("データファイルを更新できません。"), vbCritical);
             return false;
         }
     }
@@ -153,7 +150,8 @@ void WidenUpdateDates(InformationRecord& record, double firstDate, double lastDa
 
 bool CheckDataFile(double firstDate, double lastDate) {
     if (!ReadWriteDataInformation(0, DataInformation) || DataInformation.DataBaseType != DataFileType) {
-        MsgBox(QStringLiteral("データファイルが壊れています。"), vbCritical);
+        if (!TellUnopenedFile(QStringLiteral("データファイルが開けません。"), DataConnection))
+            MsgBox(QStringLiteral("データファイルが壊れています。"), vbCritical);
         return false;
     }
     if (!UpgradeDataFile()) return false;

@@ -61,5 +61,7 @@ bool UpgradeDataFile();
 void WidenUpdateDates(InformationRecord& record, double firstDate, double lastDate);
 
 // The open check of the current file: type text, upgrade, dates widened and written back, and
-// then the master's check with the file's dates. True when the file may be used.
+// then the master's check with the file's dates. True when the file may be used. A file of
+// another kind is "データファイルが壊れています。"; one that cannot be opened at all is told with
+// "データファイルが開けません。", the path and the reason.
 bool CheckDataFile(double firstDate, double lastDate);

@@ -1,6 +1,7 @@
 #include "DataBaseAccessMaster.h"
 
 #include "DataBase02.h"
+#include "FileFaultText.h"
 #include "ProgramSettings.h"
 #include "UiServices.h"
 
@@ -37,7 +38,8 @@ bool CheckMasterFile(double firstDate, double lastDate) {
     const bool readable = ReadWriteMasterInformation(ReadTransfer, read);
     if (readable) MasterInformation = read;
     if (!readable || MasterInformation.DataBaseType != MasterFileType) {
-        MsgBox(QStringLiteral("マスターデータファイルが壊れています。"), vbCritical | vbOKOnly);
+        if (!TellUnopenedFile(QStringLiteral("マスターデータファイルが開けません。"), MasterConnection))
+            MsgBox(QStringLiteral("マスターデータファイルが壊れています。"), vbCritical | vbOKOnly);
         return false;
     }
     UpgradeStructure();

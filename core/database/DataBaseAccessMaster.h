@@ -24,5 +24,7 @@ bool ReadWriteMasterInformation(int mode, InformationRecord& record);
 // whose type text is not "MasterFileKestrune" (or that has no readable row) with
 // "マスターデータファイルが壊れています。", writing nothing; otherwise widens FirstUpdate and
 // LastUpdate to firstDate and lastDate (a FirstUpdate before 2000/01/01 first becomes today),
-// writes the row back and answers true.
+// writes the row back and answers true. A file that cannot be opened at all (missing, not
+// readable, its path too long) is told with "マスターデータファイルが開けません。", the path and
+// the reason instead.
 bool CheckMasterFile(double firstDate, double lastDate);

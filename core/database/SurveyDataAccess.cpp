@@ -2,6 +2,7 @@
 
 #include "DataBase02.h"
 #include "DataBaseAccessDataKR.h"
+#include "FileFaultText.h"
 #include "InitializeKR.h"
 #include "SurveyTables.h"
 #include "UiServices.h"
@@ -277,7 +278,7 @@ bool SaveSurvey(int32_t kind, int32_t& id, SurveyRecord& survey) {
         }
     }
     if (!saved) {
-        MsgBox(QStringLiteral("データを保存できませんでした。"), vbCritical);
+        TellFailedChange(QStringLiteral("データを保存できませんでした。"), DataConnection);
         return false;
     }
     working.Modified = 0;
@@ -310,7 +311,7 @@ bool LoadSaveSurvey(int32_t kind, int32_t op, int32_t& id, SurveyRecord& survey)
             if (deleteSurvey(kind, id))
                 Beep();
             else
-                MsgBox(QStringLiteral("データを削除できませんでした。"), vbCritical);
+                TellFailedChange(QStringLiteral("データを削除できませんでした。"), DataConnection);
         }
         break;
     default:

@@ -8,7 +8,14 @@
 //
 // SQL given to Execute()/Prepare() may use the Jet forms the program was written with
 // ("DELETE * FROM T"): see TranslateJetSql(). Values are always bound, never spliced.
+//
+// A file is reached at any path the system takes, also beyond the engine's own limit on paths
+// (see EngineFileName). Whatever fails to open or to change the file leaves its reason in
+// LastFault(); a change that failed also asks for the file to be opened afresh before its next
+// use (ShouldReopen()), since the engine keeps a file it first could not write read-only.
 
+#include "EngineFileName.h"
+#include "FileFault.h"
 #include "Statement.h"
 
 #include <QHash>
@@ -42,6 +49,16 @@ public:
     bool IsOpen() const { return db_ != nullptr; }
     const QString& Path() const { return path_; }  // the absolute path while open
     const QString& LastError() const { return error_; }
+    // Why the last open failed, or why the last change failed since the file was opened or the
+    // last transaction began (kind None when nothing failed). Close() forgets it.
+    const FileFault& LastFault() const { return fault_; }
+    // True when the open file should be opened afresh before it is used again: a change of it
+    // failed (a transaction was rolled back), or the engine opened it read-only and it may be
+    // written now. Never inside a transaction.
+    bool ShouldReopen() const;
+    // Notes that a statement meant to change the file failed: its fault is kept and the file
+    // is to be opened afresh. Execute(), the transactions and the recordsets call it.
+    void NoteFailedChange(const Statement& statement);
 
     // Runs one statement to its end with positional bindings (?1, ?2 ...).
     bool Execute(const QString& sql, const QList<Cell>& binds = {});
@@ -73,9 +90,14 @@ public:
 
 private:
     OpenResult openHandle(const QString& path, const QString& password, bool create);
+    OpenResult refuse(OpenResult result, FileFault fault, const QString& message);
     bool fail(const QString& message);
+    bool runControl(const QString& key, const QString& sql, bool changesFile);
 
     struct sqlite3* db_ = nullptr;
+    EngineFileName engineName_;  // keeps the file's folder open where the name goes through it
+    FileFault fault_;
+    bool changeFailed_ = false;
     QString path_;
     QString openKey_;
     quint64 generation_ = 0;  // canonical path registered as open

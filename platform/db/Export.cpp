@@ -1,7 +1,6 @@
 #include "Export.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace kdb {
 
@@ -25,9 +24,16 @@ ExportResult ExportDatabase(const QString& sourcePath, const QString& password,
         if (target.Create(targetPath, password) != OpenResult::Ok)
             return failWith(ExportResult::Failed, target.LastError());
     }
+    // The target is named to the engine as a connection names its file, so that a long path
+    // serves here too; its folder stays open until the copy is detached.
+    EngineFileName targetName;
+    if (targetName.Resolve(targetPath) != 0) {
+        QFile::remove(targetPath);
+        return failWith(ExportResult::Failed, QStringLiteral("the target cannot be reached"));
+    }
     const bool copied =
         source.Execute(QStringLiteral("ATTACH DATABASE ?1 AS compacted KEY ?2"),
-                       {Cell(QFileInfo(targetPath).absoluteFilePath()), Cell(password)}) &&
+                       {Cell(QFile::decodeName(targetName.name())), Cell(password)}) &&
         source.Execute(QStringLiteral("SELECT sqlcipher_export('compacted')")) &&
         source.Execute(QStringLiteral("DETACH DATABASE compacted"));
     const QString copyError = source.LastError();

@@ -290,6 +290,7 @@ bool Recordset::storePending() {
     if (mode == Mode::Editing) stmt.bind(index, rowIds_[size_t(position_)]);
     if (!stmt.run()) {
         error_ = stmt.error();
+        connection_->NoteFailedChange(stmt);
         return false;  // the change stays pending; CancelUpdate() drops it
     }
     if (mode == Mode::Adding) {
@@ -324,6 +325,7 @@ bool Recordset::Delete() {
     stmt.bind(1, rowIds_[size_t(position_)]);
     if (!stmt.run()) {
         error_ = stmt.error();
+        connection_->NoteFailedChange(stmt);
         return false;
     }
     CancelUpdate();

@@ -8,6 +8,7 @@ Statement::Statement(sqlite3* db, const QString& sql) {
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt_, nullptr) != SQLITE_OK) {
         error_ = QString::fromUtf8(sqlite3_errmsg(db));
+        errorCode_ = sqlite3_extended_errcode(db);
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
     }
@@ -34,7 +35,8 @@ void Statement::release() {
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : stmt_(other.stmt_), owned_(other.owned_), done_(other.done_), error_(std::move(other.error_)) {
+    : stmt_(other.stmt_), owned_(other.owned_), done_(other.done_), error_(std::move(other.error_)),
+      errorCode_(other.errorCode_) {
     other.stmt_ = nullptr;
 }
 
@@ -45,6 +47,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
         owned_ = other.owned_;
         done_ = other.done_;
         error_ = std::move(other.error_);
+        errorCode_ = other.errorCode_;
         other.stmt_ = nullptr;
     }
     return *this;
@@ -86,7 +89,9 @@ bool Statement::step() {
     if (rc == SQLITE_DONE) {
         done_ = true;
     } else {
-        error_ = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_)));
+        sqlite3* db = sqlite3_db_handle(stmt_);
+        error_ = QString::fromUtf8(sqlite3_errmsg(db));
+        errorCode_ = sqlite3_extended_errcode(db);
     }
     return false;
 }

@@ -25,6 +25,8 @@ public:
 
     bool isValid() const { return stmt_ != nullptr; }
     const QString& error() const { return error_; }
+    // The engine's extended result code of the failure in error(); 0 while nothing failed.
+    int errorCode() const { return errorCode_; }
     sqlite3_stmt* handle() const { return stmt_; }
 
     void bindNull(int index);
@@ -58,6 +60,7 @@ private:
     bool owned_ = true;
     bool done_ = false;
     QString error_;
+    int errorCode_ = 0;
 };
 
 }  // namespace kdb

@@ -1,9 +1,12 @@
 #include "DamagedPage.h"
 #include "DataBase02.h"
+#include "DataBase04.h"
 #include "DataBaseAccessRainfall.h"
 #include "DatabasePasswords.h"
 #include "DateSerial.h"
 #include "Initialize02.h"
+#include "LongFolders.h"
+#include "OrdinaryUser.h"
 #include "ProgramSettings.h"
 #include "RecordingUi.h"
 #include "ValueMarkers.h"
@@ -264,7 +267,8 @@ TEST_F(RainfallFileTest, ASaveThatFailsLeavesFileAndStationAsTheyWere) {
     EXPECT_FALSE(LoadSaveRainfallStation(SaveStationOp, newNumber, s));
     EXPECT_EQ(newNumber, -1);
     EXPECT_EQ(s, edited);
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("雨量データを保存できませんでした。")});
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("雨量データを保存できませんでした。\n") + path +
+                                      QStringLiteral("\nデータベースが変更を受け付けませんでした。(エラー番号 1811)")});
     LoadSaveRainfallStation(SaveStationOp, number, s);
     EXPECT_EQ(fileHash(), before);
 }
@@ -339,6 +343,74 @@ TEST_F(RainfallFileTest, CheckRefusesFilesOfAnotherKindWithoutWriting) {
         EXPECT_EQ(fileHash(), before);
         QFile::remove(RainfallFilePath);
     }
+}
+
+// The save's first line, then the file and the reason, and a save tried again through the same
+// connection once the cause is gone.
+TEST_F(RainfallFileTest, ASaveThatFailedSucceedsOnceTheFileMayBeWritten) {
+    for (const WriteBlock& block : WriteBlocks) {
+        SCOPED_TRACE(block.name);
+        CloseAllDatabases();
+        RainfallFilePath = dir.filePath(QStringLiteral("雨量%1.AME").arg(&block - WriteBlocks));
+        ASSERT_TRUE(QFile::copy(path, RainfallFilePath));
+        ASSERT_TRUE(AsOrdinaryUser::HandOver(dir.path()) && AsOrdinaryUser::HandOver(RainfallFilePath));
+        ASSERT_TRUE(ApplyWriteBlock(&block, RainfallFilePath, dir.path()));
+        RainfallStation s = station(QStringLiteral("赤谷"), {row(DateSerial(2008, 5, 1), 12.5)});
+        int32_t number = 0;
+        ui.boxes.clear();
+        {
+            AsOrdinaryUser user;
+            ASSERT_TRUE(user.ok());
+            EXPECT_FALSE(SaveRainfallStation(number, s));
+        }
+        EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("雨量データを保存できませんでした。\n") + RainfallFilePath +
+                                          u'\n' + QString::fromUtf8(block.reason)});
+        EXPECT_EQ(number, 0);
+
+        ASSERT_TRUE(ApplyWriteBlock(nullptr, RainfallFilePath, dir.path()));
+        {
+            AsOrdinaryUser user;
+            EXPECT_TRUE(SaveRainfallStation(number, s));
+        }
+        EXPECT_EQ(ui.boxes.size(), 1);
+        CloseAllDatabases();
+        RainfallStation back;
+        ASSERT_EQ(LoadRainfallStation(number, back), StationLoad::Loaded);
+        EXPECT_EQ(back.Head.観測場所名, QStringLiteral("赤谷"));
+        EXPECT_EQ(back.Rows.UpperBound(), 1);
+    }
+}
+
+TEST_F(RainfallFileTest, AFileBeyondTheEnginesPathLimitIsCheckedSavedAndCompacted) {
+    const LongFolders::Removal removal(dir.path());
+    const QString folder = LongFolders::Make(dir.path(), 600);
+    ASSERT_FALSE(folder.isEmpty());
+    CloseAllDatabases();
+    RainfallFilePath = folder + QStringLiteral("/雨量データ.AME");
+    ASSERT_TRUE(QFile::copy(path, RainfallFilePath));
+    ASSERT_TRUE(CheckRainfallFile(DateSerial(2003, 1, 1), DateSerial(2004, 6, 30)));
+    RainfallStation s = station(QStringLiteral("赤谷"), {row(DateSerial(2008, 5, 1), 12.5)});
+    const int32_t number = saveNew(s);
+    CloseAllDatabases();
+    EXPECT_TRUE(CompactDataFile(RainfallFilePath, DefaultDatabasePwd));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/.雨量データBak.bac")));
+    RainfallStation back;
+    ASSERT_EQ(LoadRainfallStation(number, back), StationLoad::Loaded);
+    ASSERT_EQ(back.Rows.UpperBound(), 1);
+    EXPECT_EQ(back.Rows[1], s.Rows[1]);
+
+    // Beyond what the system takes as one path, no open can work: the message names the path.
+    const QString tooLong = LongFolders::Make(dir.path(), 4200);
+    ASSERT_TRUE(LongFolders::CopyInto(path, tooLong, QStringLiteral("雨量データ.AME")));
+    CloseAllDatabases();
+    RainfallFilePath = tooLong + QStringLiteral("/雨量データ.AME");
+    EXPECT_FALSE(CheckRainfallFile(DateSerial(2003, 1, 1), DateSerial(2004, 6, 30)));
+    ASSERT_EQ(ui.boxes.size(), 1);
+    const QStringList lines = ui.boxes[0].text.split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("雨量データファイルが開けません。"));
+    EXPECT_TRUE(LongFolders::NamesLongPath(lines[1], RainfallFilePath)) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("パスが長すぎます。"));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // Answers the next real message box as a user tries to: Escape pressed on it, or a close request
 // sent to it, and, when the box is still up after that, a click on a button; or the click alone.
-// Records what the box showed; a later box is recorded and closed from code, so that no run is
-// left waiting.
+// Records what the box showed; a later box is recorded and answered by the next click given to
+// then(), or else closed from code, so that no run is left waiting.
 
 #include "TestPictures.h"
 
@@ -30,6 +30,13 @@ public:
         m_timer.start();
     }
 
+    // The next later box is answered by a click on its button click, after its picture is saved
+    // under pictureName (none when empty).
+    BoxAnswering& then(QMessageBox::StandardButton click, QString pictureName = QString()) {
+        m_then.append({click, std::move(pictureName)});
+        return *this;
+    }
+
     bool seen = false;
     QString text;
     QString title;
@@ -49,7 +56,12 @@ private:
         m_answered = box;
         if (seen) {
             later << box->text();
-            box->done(0);
+            if (!m_then.isEmpty()) {
+                const auto [click, picture] = m_then.takeFirst();
+                if (!picture.isEmpty()) SaveTestPicture(box, m_group, picture);
+                if (QAbstractButton* button = box->button(click)) QTest::mouseClick(button, Qt::LeftButton);
+            }
+            if (box->isVisible()) box->done(0);
             return;
         }
         seen = true;
@@ -97,4 +109,5 @@ private:
     QTimer m_timer;
     QPointer<QMessageBox> m_answered;
     QPointer<QWidget> m_backdrop;
+    QList<QPair<QMessageBox::StandardButton, QString>> m_then;
 };

@@ -39,7 +39,11 @@ private:
         title = dialog->windowTitle();
         auto* typeList = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (typeList && name) {
+        // The dialog is the active window while it is typed into, whatever activation of its
+        // owner was still under way.
+        QApplication::processEvents();
+        dialog->activateWindow();
+        if (typeList && name && QTest::qWaitForWindowActive(dialog)) {
             for (int i = 0; i < typeList->count(); ++i) types << typeList->itemText(i);
             typeList->setFocus();
             for (int i = 0; i < m_typeSteps; ++i) QTest::keyClick(typeList, Qt::Key_Down);

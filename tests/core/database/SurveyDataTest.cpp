@@ -212,7 +212,9 @@ TEST_F(SurveyDataTest, ASaveThatFailsHalfwayLeavesFileAndSurveyAsTheyWere) {
     const SurveyRecord edited = survey;
     int32_t sameId = id;
     EXPECT_FALSE(LoadSaveSurvey(InclinometerKind, SaveSurveyOp, sameId, survey));
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("データを保存できませんでした。")});
+    // A trigger's refusal is the engine's own: told by its code (a constraint of a trigger).
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("データを保存できませんでした。\n") + path +
+                                      QStringLiteral("\nデータベースが変更を受け付けませんでした。(エラー番号 1811)")});
     EXPECT_EQ(survey, edited);  // keys and modified flag included
     EXPECT_EQ(sameId, id);
 

@@ -341,8 +341,10 @@ private slots:
             DialogAnswer answer(missingMaster);
             ui().mnuFileMasterData->trigger();
         }
-        QCOMPARE(boxes.texts(), (QStringList{QStringLiteral("雨量データファイルが壊れています。"),
-                                          QStringLiteral("マスターデータファイルが壊れています。")}));
+        // A file that is not there is named as missing, not called broken.
+        const QString missing = QStringLiteral("\nファイルまたはフォルダが見つかりません。");
+        QCOMPARE(boxes.texts(), (QStringList{QStringLiteral("雨量データファイルが開けません。\n") + missingRain + missing,
+                                          QStringLiteral("マスターデータファイルが開けません。\n") + missingMaster + missing}));
         QCOMPARE(RainfallFilePath, rainfall);
         QCOMPARE(MasterFilePath, master);
         QVERIFY(!QFileInfo::exists(missingRain) && !QFileInfo::exists(missingMaster));

@@ -261,7 +261,8 @@ private slots:
             });
         list.ui().grid観測地域->setRow(1);
         list.ui().cmdOK->click();
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("データを保存できませんでした。")});
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("データを保存できませんでした。\n") + CurrentDataFilePath +
+                                         QStringLiteral("\nデータベースが変更を受け付けませんでした。(エラー番号 1811)")});
         QCOMPARE(script.opened.size(), 2);
         const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, sampleId);
         QCOMPARE(stored.MeasurementList.UpperBound(), 9);

@@ -1,5 +1,6 @@
 #include "DbTestFile.h"
 #include "Export.h"
+#include "LongFolders.h"
 #include "Recordset.h"
 
 #include <QFile>
@@ -12,20 +13,32 @@ TEST_F(DbTestFile, OpenReportsEachFailureAtOpen) {
     text.write(QByteArray(4096, 'x'));
     text.close();
     const QString missing = dir.filePath(QStringLiteral("missing.DKR"));
+    const LongFolders::Removal removal(dir.path());
+    // Beyond the engine's 512 bytes, and beyond the 4096 bytes the system takes as one path.
+    const QString longFolder = LongFolders::Make(dir.path(), 600);
+    const QString tooLongFolder = LongFolders::Make(dir.path(), 4200);
+    ASSERT_FALSE(longFolder.isEmpty() || tooLongFolder.isEmpty());
+    ASSERT_TRUE(LongFolders::CopyInto(path, longFolder, QStringLiteral("現場.DKR")));
+    ASSERT_TRUE(LongFolders::CopyInto(path, tooLongFolder, QStringLiteral("現場.DKR")));
 
-    struct Case { QString path; QString password; OpenResult expected; };
+    struct Case { QString path; QString password; OpenResult expected; FaultKind fault; };
     const Case cases[] = {
-        {path, TestPassword, OpenResult::Ok},
-        {path, QStringLiteral("wrong"), OpenResult::NotADatabase},
-        {path, QString(), OpenResult::NotADatabase},
-        {text.fileName(), TestPassword, OpenResult::NotADatabase},
-        {missing, TestPassword, OpenResult::Missing},
-        {dir.path(), TestPassword, OpenResult::Missing},
+        {path, TestPassword, OpenResult::Ok, FaultKind::None},
+        {longFolder + QStringLiteral("/現場.DKR"), TestPassword, OpenResult::Ok, FaultKind::None},
+        {path, QStringLiteral("wrong"), OpenResult::NotADatabase, FaultKind::Damaged},
+        {path, QString(), OpenResult::NotADatabase, FaultKind::Damaged},
+        {text.fileName(), TestPassword, OpenResult::NotADatabase, FaultKind::Damaged},
+        {missing, TestPassword, OpenResult::Missing, FaultKind::Missing},
+        {dir.path(), TestPassword, OpenResult::Missing, FaultKind::Missing},
+        {tooLongFolder + QStringLiteral("/現場.DKR"), TestPassword, OpenResult::Failed, FaultKind::PathTooLong},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.right(40).toStdString());
         Connection connection;
-        EXPECT_EQ(connection.Open(c.path, c.password), c.expected) << c.path.toStdString();
+        EXPECT_EQ(connection.Open(c.path, c.password), c.expected);
         EXPECT_EQ(connection.IsOpen(), c.expected == OpenResult::Ok);
+        EXPECT_EQ(connection.LastFault().kind, c.fault);
+        EXPECT_EQ(connection.LastFault().path, c.fault == FaultKind::None ? QString() : c.path);
         EXPECT_FALSE(connection.LastError().contains(TestPassword));
     }
     EXPECT_FALSE(QFile::exists(missing)) << "opening must never create a file";

@@ -787,8 +787,9 @@ private slots:
             u.cmdCancel->click();
             u.cmdClose->click();
         });
-        QCOMPARE(ui.texts(), (QStringList{QStringLiteral("雨量データを保存できませんでした。"),
-                                         QStringLiteral("雨量データを保存できませんでした。")}));
+        const QString refused = QStringLiteral("雨量データを保存できませんでした。\n") + RainfallFilePath +
+                                QStringLiteral("\nデータベースが変更を受け付けませんでした。(エラー番号 1811)");
+        QCOMPARE(ui.texts(), (QStringList{refused, refused}));
         QVERIFY(storedStation(1).Rows[2].雨量 != 33.3);
     }
 
