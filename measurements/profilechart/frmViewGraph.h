@@ -36,8 +36,6 @@ public:
     QTimer* Timer2() { return &m_timer2; }
     // The point being dragged (1..number of drawn rows), 0 for none.
     int pickedPoint() const { return m_picked; }
-    // The rows the chart draws: point k is row drawnRows()[k - 1] of the working copy.
-    const QList<int>& drawnRows() const { return m_drawn; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -10,6 +10,7 @@
 #include "EntryTyping.h"
 #include "TestPictures.h"
 #include "ValueHelpers.h"
+#include "ViewGraphTypes.h"
 
 #include "EntryGridColumns.h"
 #include "FlexGrid.h"
@@ -120,8 +121,9 @@ private slots:
             ShowXProfile(chart);
             ProfileChartView* view = chart->chartView();
             QCOMPARE(view->pointCount(), depthRows);
-            QCOMPARE(chart->drawnRows().size(), depthRows);
-            QVERIFY(!chart->drawnRows().contains(depthRows + 1));
+            const QList<int> drawn = DrawnRows(chart->workingRows());
+            QCOMPARE(drawn.size(), depthRows);
+            QVERIFY(!drawn.contains(depthRows + 1));
             for (int k = 1; k <= view->pointCount(); ++k) QVERIFY(view->point(k).y() >= old[1].深度);
             SaveTestPicture(chart, QStringLiteral("profilechart"), QStringLiteral("realpath-first-measurement"));
 
@@ -179,7 +181,7 @@ private slots:
             QCOMPARE(chart->pickedPoint(), dragged);
             while (at.x() < beyond) QTest::mouseMove(view->viewport(), at += QPoint(3, 0));
             QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-            draggedTo = chart->workingRows()[chart->drawnRows()[dragged - 1]].累計変動量X;
+            draggedTo = chart->workingRows()[DrawnRows(chart->workingRows())[dragged - 1]].累計変動量X;
             outsideBefore = PointsOutside(view);
             SaveTestPicture(chart, QStringLiteral("profilechart"), QStringLiteral("realpath-beyond-s-dragged"));
 
