@@ -6,6 +6,5 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$root/scripts/build-env.sh"
 "$root/scripts/configure.sh" "$root/build"
 cmake --build "$root/build" --parallel "$(nproc)"
-export QT_QPA_PLATFORM=offscreen
-cd "$root/build"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+# The tests run on a temporary folder and a home of their own; anything they leave behind fails the run.
+"$root/scripts/run-tests.sh" "$root/build" --output-on-failure --parallel "$(nproc)" "$@"

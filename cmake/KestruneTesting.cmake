@@ -1,6 +1,13 @@
 # Screenshots and other pictures that tests save for a look go under this folder of the build.
 set(KES_TEST_PICTURES ${CMAKE_BINARY_DIR}/test-pictures)
 
+# Qt's runtime folder for every test CTest runs lies in the build. Qt looks into XDG_RUNTIME_DIR as
+# an application starts and, where it is unset, makes runtime-<user> in the temporary folder and
+# leaves it there. CTest reads this file with the tests and hands its environment to each of them.
+set(KES_TEST_RUNTIME ${CMAKE_BINARY_DIR}/test-runtime)
+file(WRITE ${CMAKE_BINARY_DIR}/TestEnvironment.cmake "set(ENV{XDG_RUNTIME_DIR} [==[${KES_TEST_RUNTIME}]==])\n")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/TestEnvironment.cmake)
+
 # kes_add_gtest(name SOURCES ... LIBS ...): a GoogleTest executable registered with CTest.
 function(kes_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

@@ -1,9 +1,10 @@
 #pragma once
 // A private world for start-up tests: a temporary program folder holding copies of the built
 // templates, samples, report forms and help, a home whose Documents is the personal folder, a settings store
-// and a runtime folder for the instance lock. The environment is restored afterwards.
+// (the program's and Qt's own) and a runtime folder for the instance lock. The environment is restored afterwards.
 
 #include "DataBase01.h"
+#include "OwnSettingsFolder.h"
 #include "ProgramSettings.h"
 
 #include <QByteArray>
@@ -14,14 +15,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 class ProgramFolderFixture {
 public:
     ProgramFolderFixture() {
         QVERIFY(root.isValid());
         for (const char* folder : {"program", "home", "config", "run"}) QDir(root.path()).mkpath(folder);
         QFile::setPermissions(path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        settings.emplace(path("config"));  // first: where Qt keeps settings now may follow HOME
         setEnv("HOME", path("home"));
-        setEnv("XDG_CONFIG_HOME", path("config"));
         setEnv("XDG_RUNTIME_DIR", path("run"));
         const QString built = QString::fromLocal8Bit(qgetenv("KES_PROGRAM_DIR"));
         for (const char* name : {"MasterKR.db0", "MeasureKR.DB0", "RainfallData.DB0", "SampleAme.AME",
@@ -37,6 +40,7 @@ public:
     ~ProgramFolderFixture() {
         CloseAllDatabases();
         resetProgramState();
+        settings.reset();
         for (auto it = saved.crbegin(); it != saved.crend(); ++it) qputenv(it->first.constData(), it->second);
     }
 
@@ -60,4 +64,5 @@ private:
         qputenv(name, value.toLocal8Bit());
     }
     QList<QPair<QByteArray, QByteArray>> saved;
+    std::optional<OwnSettingsFolder> settings;
 };

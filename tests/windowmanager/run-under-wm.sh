@@ -40,9 +40,10 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY=":$display"
 
-# openbox with its own settings folder, so that no one's own configuration changes the frames.
-mkdir -p "$work/config"
-XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# openbox with its own settings folder, so that no one's own configuration changes the frames, and
+# its own cache folder, where it writes its log.
+mkdir -p "$work/config" "$work/cache"
+XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break

@@ -134,7 +134,9 @@ TEST_F(MasterFileTest, CatalogChangesCloseEveryConnection) {
     EXPECT_FALSE(UpgradeStructure());
 }
 
-TEST_F(MasterFileTest, AnUnknownCatalogKindEndsTheProgram) {
+// Without the file fixture: the child that ends runs no destructor, and would leave the fixture's
+// temporary folder behind.
+TEST(MasterCatalogTest, AnUnknownCatalogKindEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Catalog catalog = nullptr;
     EXPECT_EXIT(

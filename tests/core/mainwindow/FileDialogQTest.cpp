@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -378,6 +379,33 @@ private slots:
         }
         QCOMPARE(rainfall ? RainfallFilePath : CurrentDataFilePath, folder.filePath(made));
         QCOMPARE(rainfall ? CurrentDataFilePath : RainfallFilePath, paths.at(rainfall ? 2 : 1));
+    }
+
+    // What the dialog remembers (its history, the folder last seen) stays in the settings of the
+    // world it was shown in: the next world's dialog neither writes into the folder of the world
+    // before it, which is gone, nor makes that folder again.
+    void theDialogRemembersInTheSettingsOfItsOwnWorld()
+    {
+        QStringList earlier;
+        for (int round = 0; round < 2; ++round) {
+            if (round > 0) {
+                cleanup();
+                init();
+            }
+            ListedCheck open(QStringLiteral("SampleHizumi.DKR"), world->sampleFolder());
+            clickMenuItem(main.get(), QStringLiteral("mnuFileOpen"));
+            QVERIFY(open.seen);
+            QVERIFY(open.listed);
+            const QString dialogSettings = world->settingsFolder() + QStringLiteral("/QtProject.conf");
+            QVERIFY2(QFileInfo::exists(dialogSettings), qPrintable(dialogSettings));
+            const QString visited = QSettings(dialogSettings, QSettings::IniFormat)
+                                        .value(QStringLiteral("FileDialog/lastVisited"))
+                                        .toUrl()
+                                        .toLocalFile();
+            QVERIFY2(visited.startsWith(world->root.path() + u'/'), qPrintable(visited));
+            for (const QString& gone : earlier) QVERIFY2(!QFileInfo::exists(gone), qPrintable(gone));
+            earlier << world->root.path();
+        }
     }
 };
 

@@ -2,9 +2,13 @@
 // Points the settings store at an empty temporary configuration folder for one test, and
 // gives the widgets an application object.
 
+#include "OwnSettingsFolder.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 class TempSettingsStore : public ::testing::Test {
 protected:
@@ -16,11 +20,10 @@ protected:
     }
     void SetUp() override {
         ASSERT_TRUE(config.isValid());
-        previous = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        settings.emplace(config.path());
     }
-    void TearDown() override { qputenv("XDG_CONFIG_HOME", previous); }
+    void TearDown() override { settings.reset(); }
 
     QTemporaryDir config;
-    QByteArray previous;
+    std::optional<OwnSettingsFolder> settings;
 };

@@ -12,6 +12,7 @@
 #include "KeyedStatusBar.h"
 #include "ModuleSub.h"
 #include "NumberBox.h"
+#include "OwnSettingsFolder.h"
 #include "RecordingUi.h"
 #include "Twips.h"
 #include "frmCreateDepth.h"
@@ -33,6 +34,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -89,12 +92,13 @@ private slots:
 
 private:
     QTemporaryDir m_config;
+    std::optional<OwnSettingsFolder> m_settings;
 };
 
 void EntryWindowQTest::initTestCase()
 {
     QVERIFY(m_config.isValid());
-    qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    m_settings.emplace(m_config.path());
     InstallWindowKeys(); // the program's keys: Escape closes no window
 }
 

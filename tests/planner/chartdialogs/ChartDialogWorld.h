@@ -6,6 +6,7 @@
 #include "GraphTypeNames.h"
 #include "KeyedStatusBar.h"
 #include "OpenSurveyState.h"
+#include "OwnSettingsFolder.h"
 #include "RainfallRecords.h"
 #include "RecordingUi.h"
 
@@ -18,8 +19,6 @@
 struct ChartDialogWorld {
     explicit ChartDialogWorld(int32_t kind, int measurements = 3, int depthRows = 4)
     {
-        previousConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         InitGraphTypeNames();
         CurrentSurvey = SurveyRecord{};
         CurrentSurvey.Kind = kind;
@@ -60,7 +59,6 @@ struct ChartDialogWorld {
         PlannerSheets.Reset();
         CurrentRainfallStationNo = 0;
         CurrentRainfallStation = RainfallStation{};
-        qputenv("XDG_CONFIG_HOME", previousConfig);
     }
 
     // Gives measurement i (from 1) counts[i - 1] depth rows, keeping the list's length.
@@ -82,7 +80,7 @@ struct ChartDialogWorld {
     GraphSheetRecord& sheet() { return PlannerSheets[1]; }
 
     QTemporaryDir config;
-    QByteArray previousConfig;
+    OwnSettingsFolder settings{config.path()};
     RecordingUi ui;
     std::unique_ptr<QWidget> planner;
 };

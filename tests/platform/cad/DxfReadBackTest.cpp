@@ -71,6 +71,11 @@ TEST(DxfReadBack, PageReadsBackWithLayersBlocksUnitsAndJapaneseTexts) {
 
     QProcess check;
     check.setProcessChannelMode(QProcess::MergedChannels);
+    // The reader's libraries keep their settings and caches in the test's folder, not the user's home.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), folder.filePath(QStringLiteral("cache")));
+    check.setProcessEnvironment(environment);
     check.start(systemPython(), {QStringLiteral(KES_DXF_CHECK_SCRIPT), file});
     ASSERT_TRUE(check.waitForFinished(60000)) << "the DXF check did not finish";
     const QString output = QString::fromUtf8(check.readAll());

@@ -1,6 +1,7 @@
 // The viewer, printing as vectors and the printer back-end, on the offscreen platform.
 
 #include "FileDialogTyping.h"
+#include "OwnSettingsFolder.h"
 #include "ReportControlStandIn.h"
 #include "ReportDocumentFile.h"
 #include "ReportErrorCodes.h"
@@ -299,6 +300,7 @@ void ReportViewerTest::printJobsCarryTheProgramsDocumentName() {
 
 void ReportViewerTest::pdfTakesTheTypedNameWithItsExtension() {
     QTemporaryDir dir;
+    const OwnSettingsFolder settings(dir.filePath(QStringLiteral("settings")));  // the file dialog's history
     const QString path = WriteDocument(dir, {BlankPage(297, 210), BlankPage(210, 297)});
     ReportViewer viewer;
     viewer.resize(800, 600);
