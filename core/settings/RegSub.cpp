@@ -3,6 +3,8 @@
 #include "RegistryStore.h"
 #include "UiServices.h"
 
+#include <climits>
+
 namespace {
 
 kreg::RegistryStore programStore() { return kreg::RegistryStore(kreg::Hive::LocalMachine); }
@@ -14,7 +16,10 @@ QString valueText(const kreg::RegistryValue& value) {
     return QString::fromUtf8(std::get<QByteArray>(value));
 }
 
-constexpr int ReadBufferBytes = 1024;
+// The read buffer holds any path the system can open (PATH_MAX bytes with the closing NUL): the file
+// paths are the longest values the program keeps, and one that did not fit would be forgotten at the
+// next start. Windows paths never came near 1024 bytes; a path of Japanese folders here easily does.
+constexpr int ReadBufferBytes = PATH_MAX;
 
 }  // namespace
 

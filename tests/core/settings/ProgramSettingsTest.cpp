@@ -120,10 +120,21 @@ TEST_F(ProgramSettingsTest, AStoreThatCannotBeWrittenIsReportedAsOneThatCannotBe
     EXPECT_EQ(ui.texts(), QStringList(ui.texts().size(), QStringLiteral("レジストリエラーSave2")));
 }
 
-TEST_F(ProgramSettingsTest, LongValuesReadAsMissing) {
-    const QString longText(1024, QLatin1Char('a'));
+TEST_F(ProgramSettingsTest, ValuesBeyondAnyPathReadAsMissing) {
+    const QString longText(4096, QLatin1Char('a'));
     SaveRegistryString(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("x"), longText);
     EXPECT_EQ(GetRegistryString(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("x"), QStringLiteral("d")), u"d");
-    SaveRegistryString(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("x"), longText.left(1023));
-    EXPECT_EQ(GetRegistryString(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("x"), {}).size(), 1023);
+    SaveRegistryString(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("x"), longText.left(4095));
+    EXPECT_EQ(GetRegistryString(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("x"), {}).size(), 4095);
+}
+
+TEST_F(ProgramSettingsTest, AFilePathOfJapaneseFoldersBeyondAThousandBytesIsKept) {
+    QString path;
+    while (path.toUtf8().size() < 3000) path += QStringLiteral("/地すべり観測データ");
+    path += QStringLiteral("/赤谷地区.DKR");
+    CurrentDataFilePath = path;
+    SaveProgramSettings();
+    CurrentDataFilePath.clear();
+    LoadProgramSettings();
+    EXPECT_EQ(CurrentDataFilePath, path);
 }
