@@ -56,7 +56,8 @@ dlgAbout::dlgAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::d
     ui->lblDescription_1->setFont(FontOf(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAexGothic"), 9, false, true));
     Paint(ui->lblDescription_1, shadow);
 
-    // OK is both the default and the cancel button: Enter and Esc close the box.
+    // OK is both the default and the cancel button: Enter and Esc close the box. The box takes the host's window
+    // keys by the mark its form carries (windowKeys: it holds no work).
     connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 

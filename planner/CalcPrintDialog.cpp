@@ -17,6 +17,7 @@
 #include "Twips.h"
 #include "UiServices.h"
 #include "WaitMessage.h"
+#include "WindowKeys.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -25,6 +26,7 @@
 CalcPrintDialog::CalcPrintDialog(QWidget* parent, int32_t kind, const QString& formName)
     : QDialog(parent), m_kind(kind), m_formName(formName)
 {
+    MarkProgramWindow(this);
 }
 
 CalcPrintDialog::~CalcPrintDialog()

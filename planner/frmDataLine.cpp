@@ -9,6 +9,7 @@
 #include "GridCtrl02.h"
 #include "RegSub01.h"
 #include "Twips.h"
+#include "WindowKeys.h"
 #include "ui_frmDataLine.h"
 
 #include <QAbstractItemView>
@@ -42,6 +43,7 @@ void hideWhenFocusLeaves(DropList* editor)
 
 frmDataLine::frmDataLine(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::frmDataLine>())
 {
+    MarkProgramWindow(this);
     m_ui->setupUi(this);
     AddChartStatusPanels(m_ui->sbStatusBar);
     setFixedWidth(TwipsToPixelsX(7110));

@@ -14,6 +14,7 @@
 #include "Twips.h"
 #include "ValueMarkers.h"
 #include "Permeate.h"
+#include "WindowKeys.h"
 #include "frmDataLine.h"
 #include "ui_frmGraphSetting.h"
 
@@ -54,6 +55,7 @@ bool surveyKind(int32_t kind)
 frmGraphSetting::frmGraphSetting(QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::frmGraphSetting>())
 {
+    MarkProgramWindow(this);
     m_ui->setupUi(this);
     CreatePermeate(this);
     AddChartStatusPanels(m_ui->sbStatusBar);

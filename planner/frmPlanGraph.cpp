@@ -19,6 +19,7 @@
 #include "Twips.h"
 #include "UiServices.h"
 #include "ValueMarkers.h"
+#include "WindowKeys.h"
 #include "ui_frmPlanGraph.h"
 
 #include <QCloseEvent>
@@ -54,6 +55,7 @@ bool holdsNumber(const QString& text)
 frmPlanGraph::frmPlanGraph(QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::frmPlanGraph>()), m_editor(PlannerSheets)
 {
+    MarkProgramWindow(this);
     m_ui->setupUi(this);
     layout()->setMenuBar(m_ui->menubar);
     setFixedSize(TwipsToPixelsX(WindowWidthTwips), TwipsToPixelsY(WindowHeightTwips));

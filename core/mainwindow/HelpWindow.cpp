@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "HelpTextSearch.h"
+#include "WindowKeys.h"
 
 #include <QFileInfo>
 #include <QHelpContentWidget>
@@ -38,6 +39,7 @@ private:
 
 HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
     : QWidget(parent, Qt::Window), m_collection(collectionFile) {
+    MarkProgramWindow(this, WindowHolds::NoWork);
     setWindowTitle(QStringLiteral("Kestrune ヘルプ"));
     resize(900, 640);
     auto* layout = new QVBoxLayout(this);
@@ -52,6 +54,7 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
     }
     m_browser = new HelpBrowser(m_engine, splitter);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    SetUsesTabItself(m_browser);  // Tab walks the page's links, Enter follows the one marked
     splitter->setStretchFactor(1, 3);
     if (!m_usable) {
         showFailure(collectionFile);
@@ -105,6 +108,8 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
 }
 
 HelpWindow::~HelpWindow() = default;
+
+bool HelpWindow::focusNextPrevChild(bool next) { return MoveFocusByTab(this, next); }
 
 void HelpWindow::showFailure(const QString& helpFile) {
     m_tabs->setEnabled(false);

@@ -32,6 +32,11 @@ public:
     QTextBrowser* browser() const { return m_browser; }
     QHelpEngine* engine() const { return m_engine; }
 
+protected:
+    // Where the page hands the focus on once Tab has walked past its last link (or Shift+Tab past its first): the
+    // next (previous) control of the window's tab order.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void showFailure(const QString& helpFile);
     QString m_collection;

@@ -2,6 +2,7 @@
 
 #include "ProgramFolders.h"
 #include "ProgramVersion.h"
+#include "WindowKeys.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -36,6 +37,7 @@ QString SystemInformationText() {
 }
 
 SystemInformationDialog::SystemInformationDialog(QWidget* parent) : QDialog(parent) {
+    MarkProgramWindow(this, WindowHolds::NoWork);
     setWindowTitle(QStringLiteral("ｼｽﾃﾑ情報"));
     auto* layout = new QVBoxLayout(this);
     auto* text = new QPlainTextEdit(SystemInformationText(), this);

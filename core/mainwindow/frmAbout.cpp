@@ -4,9 +4,11 @@
 #include "ProgramVersion.h"
 #include "SystemInformation.h"
 #include "UiServices.h"
+#include "WindowKeys.h"
 #include "ui_frmAbout.h"
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::frmAbout>()) {
+    MarkProgramWindow(this, WindowHolds::NoWork);
     m_ui->setupUi(this);
     setFixedSize(size());
     m_ui->lblCompanyProduct->setText(CompanyName);

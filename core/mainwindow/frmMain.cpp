@@ -15,6 +15,7 @@
 #include "ReportViewer.h"
 #include "Twips.h"
 #include "WaitMessage.h"
+#include "WindowKeys.h"
 #include "WorkWindows.h"
 #include "frmAbout.h"
 #include "ui_frmMain.h"
@@ -38,6 +39,7 @@ frmMain::frmMain(QWidget* parent)
       m_ui(std::make_unique<Ui::frmMain>()),
       m_report(std::make_unique<ReportControlStandIn>()),
       m_timer(new QTimer(this)) {
+    MarkProgramWindow(this);
     m_ui->setupUi(this);
     theMainWindow = this;
     InstallReportViewer(this);  // report documents open in our viewer, over this window

@@ -8,8 +8,8 @@
 
 namespace {
 
-// The few texts Qt shows in its file dialogs that its Japanese catalogue lacks: the file kinds
-// of the type column, asked for under a context the catalogue does not know yet.
+// The few texts Qt shows in its own dialogs that its Japanese catalogue lacks: the file kinds of the file dialogs'
+// type column, asked for under a context the catalogue does not know yet, and the print properties' third tab.
 class MissingQtTexts final : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -17,14 +17,18 @@ public:
                       int n = -1) const override {
         Q_UNUSED(disambiguation);
         Q_UNUSED(n);
-        if (qstrcmp(context, "QAbstractFileIconProvider") != 0 || !sourceText) return {};
-        static const QHash<QByteArray, QString> kinds{
-            {"Folder", QStringLiteral("フォルダ")},       {"File Folder", QStringLiteral("フォルダ")},
-            {"Drive", QStringLiteral("ドライブ")},        {"File", QStringLiteral("ファイル")},
-            {"Shortcut", QStringLiteral("ショートカット")}, {"Alias", QStringLiteral("エイリアス")},
-            {"Unknown", QStringLiteral("不明")},
+        if (!context || !sourceText) return {};
+        static const QHash<QByteArray, QHash<QByteArray, QString>> texts{
+            {"QAbstractFileIconProvider",
+             {
+                 {"Folder", QStringLiteral("フォルダ")},       {"File Folder", QStringLiteral("フォルダ")},
+                 {"Drive", QStringLiteral("ドライブ")},        {"File", QStringLiteral("ファイル")},
+                 {"Shortcut", QStringLiteral("ショートカット")}, {"Alias", QStringLiteral("エイリアス")},
+                 {"Unknown", QStringLiteral("不明")},
+             }},
+            {"QPrintPropertiesWidget", {{"Advanced", QStringLiteral("詳細設定")}}},
         };
-        return kinds.value(QByteArray(sourceText));
+        return texts.value(QByteArray(context)).value(QByteArray(sourceText));
     }
     bool isEmpty() const override { return false; }
 };

@@ -1,6 +1,7 @@
 #include "ModalChild.h"
 
 #include "CtrlSub01.h"
+#include "TabStops.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -67,11 +68,9 @@ void RunWithOwnerDisabled(QWidget* owner, const std::function<void()>& run)
         focused->setFocus(Qt::ActiveWindowFocusReason);
         return;
     }
-    for (QWidget* next = owner->nextInFocusChain(); next && next != owner; next = next->nextInFocusChain()) {
-        if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
+    if (QWidget* first = NextTabStop(owner, nullptr, true)) {
+        first->setFocus(Qt::TabFocusReason);
+        return;
     }
     owner->setFocus();
 }

@@ -22,7 +22,7 @@ void SetModalChildRunner(ModalChildRunner runner);
 // An output run from a window, with the window disabled so that nothing in it starts a second
 // run meanwhile. Afterwards the window is enabled and activated again, and the control that had
 // the focus (the button pressed) has it again, as a desktop dialog gives it back; without one,
-// the first control in the tab order takes it.
+// the first control of the window's tab order of places (TabStops.h) takes it.
 void RunWithOwnerDisabled(QWidget* owner, const std::function<void()>& run);
 
 // A report preview over its owner: the owner is disabled and dimmed to 60 while the viewer

@@ -23,6 +23,7 @@
 #include "UiServices.h"
 #include "ValueMarkers.h"
 #include "NumberBox.h"
+#include "WindowKeys.h"
 #include "frmCreateDepth.h"
 
 #include <QAbstractItemDelegate>
@@ -57,6 +58,7 @@ MeasurementEntryWindow::MeasurementEntryWindow(const EntryGridColumns& columns, 
     : QDialog(parent), m_columns(columns), m_formName(formName),
       m_section(columns.kind == StrainGaugeKind ? QStringLiteral("パイプ歪計") : QStringLiteral("傾斜計"))
 {
+    MarkProgramWindow(this);
 }
 
 MeasurementEntryWindow::~MeasurementEntryWindow()

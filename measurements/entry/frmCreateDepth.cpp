@@ -5,6 +5,7 @@
 #include "NumberBox.h"
 #include "NumberSpinBox.h"
 #include "SmallestWindow.h"
+#include "WindowKeys.h"
 #include "ui_frmCreateDepth.h"
 
 #include <QPushButton>
@@ -22,6 +23,7 @@ void limit(NumberBox* box, double low, double high)
 
 frmCreateDepth::frmCreateDepth(QWidget* parent) : QDialog(parent)
 {
+    MarkProgramWindow(this);
     Ui::frmCreateDepth ui;
     ui.setupUi(this);
     SetSmallestClientSize(this, SmallestClientSize(this, {}));  // nothing moves: never smaller than its controls

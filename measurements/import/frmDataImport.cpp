@@ -3,11 +3,13 @@
 #include "FileDialogs.h"
 #include "Initialize01.h"
 #include "RegSub01.h"
+#include "WindowKeys.h"
 #include "ui_frmDataImport.h"
 
 #include <QCheckBox>
 
 frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::frmDataImport>()) {
+    MarkProgramWindow(this);
     m_ui->setupUi(this);
     setFixedSize(size());
     RestoreFormPosition(this, QStringLiteral("frmDataImport"));

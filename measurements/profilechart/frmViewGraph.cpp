@@ -10,6 +10,7 @@
 #include "Twips.h"
 #include "ViewGraph01.h"
 #include "ViewGraphTypes.h"
+#include "WindowKeys.h"
 #include "ui_frmViewGraph.h"
 
 #include <QResizeEvent>
@@ -21,6 +22,7 @@ const QString LabelName = QStringLiteral("OnBar");
 }  // namespace
 
 frmViewGraph::frmViewGraph(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::frmViewGraph>()) {
+    MarkProgramWindow(this);
     m_ui->setupUi(this);
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer2.setObjectName(QStringLiteral("Timer2"));

@@ -15,6 +15,7 @@
 #include "SurveyDataAccess.h"
 #include "SurveyWindow.h"
 #include "UiServices.h"
+#include "WindowKeys.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -41,6 +42,7 @@ SurveyWindowOutcome OutcomeOfSurveyWindow(int32_t pbRetuen, int16_t modifiedFlag
 SiteListWindow::SiteListWindow(int32_t kind, const QString& positionKey, const QString& widthKey, QWidget* parent)
     : QDialog(parent), m_kind(kind), m_positionKey(positionKey), m_widthKey(widthKey)
 {
+    MarkProgramWindow(this);
 }
 
 SiteListWindow::~SiteListWindow()

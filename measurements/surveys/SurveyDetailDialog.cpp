@@ -10,6 +10,7 @@
 #include "SmallestWindow.h"
 #include "SurveyHeaderRules.h"
 #include "Twips.h"
+#include "WindowKeys.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +19,7 @@
 SurveyDetailDialog::SurveyDetailDialog(const QString& positionKey, QWidget* parent)
     : QDialog(parent), m_positionKey(positionKey)
 {
+    MarkProgramWindow(this);
 }
 
 SurveyDetailDialog::~SurveyDetailDialog() { SaveFormPosition(this, m_positionKey); }

@@ -15,6 +15,7 @@
 #include "StringSub01.h"
 #include "SurveyWindowPlaces.h"
 #include "Twips.h"
+#include "WindowKeys.h"
 #include "frm傾斜Detail.h"
 #include "frm歪Detail.h"
 
@@ -45,6 +46,7 @@ const ListColumn MeasurementColumns[] = {
 SurveyWindow::SurveyWindow(int32_t kind, const QString& positionKey, QWidget* parent)
     : QDialog(parent), m_kind(kind), m_positionKey(positionKey)
 {
+    MarkProgramWindow(this);
 }
 
 SurveyWindow::~SurveyWindow() { SaveFormPosition(this, m_positionKey); }

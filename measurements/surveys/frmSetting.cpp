@@ -3,10 +3,12 @@
 #include "ProgramSettings.h"
 #include "RegSub01.h"
 #include "SmallestWindow.h"
+#include "WindowKeys.h"
 #include "ui_frmSetting.h"
 
 frmSetting::frmSetting(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::frmSetting>())
 {
+    MarkProgramWindow(this);
     m_ui->setupUi(this);
     SetSmallestClientSize(this, SmallestClientSize(this, {}));  // nothing moves: never smaller than its controls
     m_ui->txt小数桁数_入力->setValue(ClampDigits(InputDigits));

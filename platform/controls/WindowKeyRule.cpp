@@ -17,7 +17,7 @@ KeyAnswer DecideWindowKey(const KeySituation& s)
     const bool atWindow = s.stage == KeyStage::AtWindow;
     switch (s.key) {
     case WindowKey::Tab:
-        if (s.alt) return KeyAnswer::LeaveToControl;
+        if (s.alt || (s.focusedUsesTab && !s.control && !atWindow)) return KeyAnswer::LeaveToControl;
         return s.shift ? KeyAnswer::FocusPrevious : KeyAnswer::FocusNext;
     case WindowKey::Enter:
         if (!atWindow)
@@ -26,7 +26,9 @@ KeyAnswer DecideWindowKey(const KeySituation& s)
         return s.hasDefaultButton && !s.control && !s.alt ? KeyAnswer::PressDefaultButton : KeyAnswer::Drop;
     case WindowKey::Escape:
         if (!atWindow) return KeyAnswer::LeaveToControl;
-        return s.hasCancelButton && !s.control && !s.alt ? KeyAnswer::PressCancelButton : KeyAnswer::Drop;
+        if (s.control || s.alt) return KeyAnswer::Drop;
+        if (s.hasCancelButton) return KeyAnswer::PressCancelButton;
+        return s.holdsWork ? KeyAnswer::Drop : KeyAnswer::CloseWindow;
     case WindowKey::Other: break;
     }
     return KeyAnswer::LeaveToControl;

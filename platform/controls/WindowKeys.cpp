@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 
 // A button Enter presses when it has the focus: a push or tool button, not a check or option box.
@@ -41,19 +43,15 @@ void noAutoDefaults(const QWidget* window)
         if (b->window() == window && !b->isDefault()) b->setAutoDefault(false);
 }
 
-// Whether the rule applies to window: a top-level window or dialog that is not one of Qt's own dialogs.
-bool followsWindowKeys(const QWidget* window)
+const char UsesTabProperty[] = "usesTabItself";
+
+// Whether the rule applies to window, and what it holds: only a window that carries the program's mark.
+std::optional<WindowHolds> programWindowHolds(const QWidget* window)
 {
-    if (!window || !window->isWindow()) return false;
-    const Qt::WindowType type = window->windowType();
-    if (type != Qt::Window && type != Qt::Dialog) return false;
-    static const char* const qtDialogs[] = {"QMessageBox",   "QFileDialog",          "QColorDialog",
-                                            "QFontDialog",   "QInputDialog",         "QProgressDialog",
-                                            "QErrorMessage", "QAbstractPrintDialog", "QPageSetupDialog",
-                                            "QPrintPreviewDialog", "QWizard"};
-    for (const char* name : qtDialogs)
-        if (window->inherits(name)) return false;
-    return true;
+    if (!window || !window->isWindow()) return std::nullopt;
+    const QVariant mark = window->property(WindowKeysProperty);
+    if (!mark.isValid()) return std::nullopt;
+    return mark.toString() == QLatin1String(HoldsNoWorkValue) ? WindowHolds::NoWork : WindowHolds::Work;
 }
 
 class WindowKeysFilter final : public QObject {
@@ -65,11 +63,12 @@ protected:
     {
         if (!watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Show && widget->isWindow() && followsWindowKeys(widget)) noAutoDefaults(widget);
+        if (event->type() == QEvent::Show && widget->isWindow() && programWindowHolds(widget)) noAutoDefaults(widget);
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         QWidget* window = widget->window();
-        if (!followsWindowKeys(window)) return false;
+        const std::optional<WindowHolds> holds = programWindowHolds(window);
+        if (!holds) return false;
 
         KeySituation s;
         s.key = WindowKeyOf(key->key());
@@ -81,24 +80,22 @@ protected:
         s.stage = widget->isWindow() ? KeyStage::AtWindow : KeyStage::AtFocusedControl;
         QWidget* focus = window->focusWidget(); // the window's own, active or not
         s.focusedIsButton = widget == focus && isPressButton(widget);
+        s.focusedUsesTab = widget == focus && widget->property(UsesTabProperty).toBool();
         QPushButton* byDefault = s.stage == KeyStage::AtWindow ? defaultButton(window) : nullptr;
         QPushButton* byCancel = s.stage == KeyStage::AtWindow ? cancelButton(window) : nullptr;
         s.hasDefaultButton = byDefault;
         s.hasCancelButton = byCancel;
+        s.holdsWork = *holds == WindowHolds::Work;
 
         const KeyAnswer answer = DecideWindowKey(s);
         switch (answer) {
         case KeyAnswer::LeaveToControl: return false;
         case KeyAnswer::FocusNext:
-        case KeyAnswer::FocusPrevious: {
-            const bool forward = answer == KeyAnswer::FocusNext;
-            if (QWidget* next = NextTabStop(window, focus, forward))
-                next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            break;
-        }
+        case KeyAnswer::FocusPrevious: MoveFocusByTab(window, answer == KeyAnswer::FocusNext); break;
         case KeyAnswer::PressFocusedButton: static_cast<QAbstractButton*>(widget)->click(); break;
         case KeyAnswer::PressDefaultButton: byDefault->click(); break;
         case KeyAnswer::PressCancelButton: byCancel->click(); break;
+        case KeyAnswer::CloseWindow: window->close(); break;
         case KeyAnswer::Drop: break;
         }
         key->accept();
@@ -107,6 +104,26 @@ protected:
 };
 
 } // namespace
+
+void MarkProgramWindow(QWidget* window, WindowHolds holds)
+{
+    if (window)
+        window->setProperty(WindowKeysProperty,
+                            QLatin1String(holds == WindowHolds::NoWork ? HoldsNoWorkValue : HoldsWorkValue));
+}
+
+void SetUsesTabItself(QWidget* control)
+{
+    if (control) control->setProperty(UsesTabProperty, true);
+}
+
+bool MoveFocusByTab(QWidget* window, bool forward)
+{
+    QWidget* next = window ? NextTabStop(window, window->focusWidget(), forward) : nullptr;
+    if (!next) return false;
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
 
 void InstallWindowKeys()
 {

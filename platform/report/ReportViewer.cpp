@@ -7,6 +7,7 @@
 #include "ReportControl.h"
 #include "ReportDocumentFile.h"
 #include "ReportErrorCodes.h"
+#include "WindowKeys.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -59,6 +60,7 @@ private:
 };
 
 ReportViewer::ReportViewer(QWidget* parent) : QDialog(parent) {
+    MarkProgramWindow(this, WindowHolds::NoWork);
     setWindowTitle(QStringLiteral("印刷プレビュー"));
     setModal(true);
     resize(900, 700);

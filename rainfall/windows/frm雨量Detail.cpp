@@ -1,6 +1,7 @@
 #include "frm雨量Detail.h"
 
 #include "RegSub01.h"
+#include "WindowKeys.h"
 #include "ui_frm雨量Detail.h"
 
 namespace {
@@ -8,6 +9,7 @@ const QString PositionName = QStringLiteral("frm雨量Detail");
 }
 
 frm雨量Detail::frm雨量Detail(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::frm雨量Detail>()) {
+    MarkProgramWindow(this);
     m_ui->setupUi(this);
     setFixedSize(size());
     RestoreFormPosition(this, PositionName);

@@ -20,6 +20,7 @@
 #include "Twips.h"
 #include "UiServices.h"
 #include "ValueMarkers.h"
+#include "WindowKeys.h"
 #include "frm雨量Detail.h"
 #include "frm雨量InputList.h"
 #include "frm雨量Print.h"
@@ -44,6 +45,7 @@ QString dateText(double date) { return Runtime::FormatWithPattern(date, QStringL
 }  // namespace
 
 frm雨量Input::frm雨量Input(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::frm雨量Input>()) {
+    MarkProgramWindow(this);
     m_ui->setupUi(this);
     layout()->setMenuBar(m_ui->menubar);
     QAction* bar = m_ui->mnuEdit->insertSeparator(m_ui->mnuNewPoint);

@@ -10,6 +10,7 @@
 #include "StringSub01.h"
 #include "Twips.h"
 #include "ValueMarkers.h"
+#include "WindowKeys.h"
 #include "ui_frm雨量InputList.h"
 
 #include <QEvent>
@@ -30,6 +31,7 @@ constexpr double RowHeight = 255;
 
 frm雨量InputList::frm雨量InputList(QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::frm雨量InputList>()) {
+    MarkProgramWindow(this);
     m_ui->setupUi(this);
     CreatePermeate(this);
     setMinimumSize(TwipsToPixelsX(5000), TwipsToPixelsY(4000));

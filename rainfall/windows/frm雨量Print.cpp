@@ -8,6 +8,7 @@
 #include "RainfallRecords.h"
 #include "RainfallYearPrint.h"
 #include "RegSub01.h"
+#include "WindowKeys.h"
 #include "ui_frm雨量Print.h"
 
 namespace {
@@ -15,6 +16,7 @@ const QString PositionName = QStringLiteral("frm雨量Print");
 }
 
 frm雨量Print::frm雨量Print(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::frm雨量Print>()) {
+    MarkProgramWindow(this);
     m_ui->setupUi(this);
     setFixedSize(size());
     CreatePermeate(this);

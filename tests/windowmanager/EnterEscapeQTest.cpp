@@ -1,15 +1,18 @@
 // Enter and Escape in the program's windows, under a real X server with a window manager (run-under-wm.sh starts
-// both), with real keys on the windows reached from the main window: Escape closes no window and throws nothing
-// away, Enter in a text box presses no button, Enter on a focused button presses it, the cell editors' own Escape
-// still puts their cell back; only FadeVeil's About box has a default and a cancel button. Qt's message boxes and
-// file dialogs keep their own keys.
+// both), with real keys on the windows reached from the main window: Escape closes no window that holds work and
+// throws nothing away, Enter in a text box presses no button, Enter on a focused button presses it, the cell editors'
+// own Escape still puts their cell back; only FadeVeil's About box has a default and a cancel button. Escape closes
+// the windows that hold no work (ﾊﾞｰｼﾞｮﾝ情報, ｼｽﾃﾑ情報, the help, 印刷プレビュー). Qt's message boxes, file and print
+// dialogs, and the dialogs Qt builds inside them, keep their own keys.
 
 #include "BoxAnswering.h"
 #include "DatePicker.h"
+#include "HtmlHelp.h"
 #include "KeyboardSteps.h"
 #include "MeasurementEntryWindow.h"
 #include "OpenSurveyState.h"
 #include "ProgramFileDialog.h"
+#include "TestPictures.h"
 #include "UiServices.h"
 #include "dlgAbout.h"
 #include "frmPlanGraph.h"
@@ -18,7 +21,9 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace {
@@ -27,6 +32,9 @@ using Commands = QHash<QString, QStringList>;
 
 // Commands of a window that reach the survey window of the first inclinometer survey.
 const QStringList OpenFirstTiltSurvey = {"grid観測地域=1", "mnuInputData", "cmdCancel"};
+
+// Commands of the rainfall window that open the print dialog of the first station.
+const QStringList PrintFirstStation = {"grid観測地域=1", "cndPrint", "cmdClose"};
 
 }  // namespace
 
@@ -65,7 +73,10 @@ private slots:
         world = std::make_unique<KeyboardWorld>();
         QVERIFY(world->survey.started);
     }
-    void cleanup() { world.reset(); }
+    void cleanup() {
+        CloseHelpWindow();
+        world.reset();
+    }
 
     // Every window of a route, once it is up and before the user's commands: Escape leaves it open and opens nothing.
     void escapeClosesNoWindow_data() {
@@ -344,6 +355,145 @@ private slots:
         QVERIFY2(changed != before, qPrintable(changed));
         QCOMPARE(after, before);
         QVERIFY(windowStayed);
+    }
+
+    // The windows that hold no work close on Escape, whichever of their controls has the focus, and the window under
+    // each is open and active again: ﾊﾞｰｼﾞｮﾝ情報 from the Help menu and its ｼｽﾃﾑ情報, the help window from 目次 and
+    // from キーワード, and the report viewer over the rainfall print dialog.
+    void escapeClosesTheWindowsThatHoldNoWork_data() {
+        QTest::addColumn<QString>("way");    // how the window is reached from the main window
+        QTest::addColumn<QString>("focus");  // the control Tab takes the focus to before Escape; none: as it opens
+        QTest::newRow("ﾊﾞｰｼﾞｮﾝ情報") << QStringLiteral("about") << QString();
+        QTest::newRow("ﾊﾞｰｼﾞｮﾝ情報 on ｼｽﾃﾑ情報") << QStringLiteral("about") << QStringLiteral("cmdSysInfo");
+        QTest::newRow("ｼｽﾃﾑ情報") << QStringLiteral("systemInformation") << QString();
+        QTest::newRow("ヘルプ 目次") << QStringLiteral("contents") << QString();
+        QTest::newRow("ヘルプ in the page") << QStringLiteral("contents") << QStringLiteral("helpBrowser");
+        QTest::newRow("ヘルプ キーワード") << QStringLiteral("keyword") << QString();
+        QTest::newRow("印刷プレビュー") << QStringLiteral("preview") << QString();
+        QTest::newRow("印刷プレビュー on 閉じる") << QStringLiteral("preview") << QStringLiteral("cmdClose");
+    }
+    void escapeClosesTheWindowsThatHoldNoWork() {
+        QFETCH(QString, way);
+        QFETCH(QString, focus);
+        QStringList faults;
+        QString escaped;  // the window Escape was pressed in, and the control that had the focus
+        bool closed = false;
+        auto escapeIn = [&](QWidget* window) {
+            if (!focus.isEmpty()) {
+                auto* target = window->findChild<QWidget*>(focus);
+                if (!target || !TabTo(window, target)) {
+                    faults << QStringLiteral("Tab does not reach ") + focus;
+                    return;
+                }
+            }
+            escaped = window->windowTitle() + QStringLiteral(": ") + ControlName(window->focusWidget());
+            SaveTestPicture(ScreenPicture(window), QStringLiteral("windowmanager-escape"),
+                            QString::fromUtf8(QTest::currentDataTag()));
+            const QPointer<QWidget> shown = window;
+            PressKey(window, Qt::Key_Escape);
+            closed = !shown || !shown->isVisible();
+        };
+        // The window under the one closed, open and active again.
+        auto activeAgain = [&](QWidget* window) {
+            if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000))
+                faults << window->objectName() + QStringLiteral(" is not active again after Escape");
+        };
+
+        frmMain main;
+        QVERIFY(KeyboardWorld::showMain(main));
+        WindowScript script;
+        if (way == QStringLiteral("about") || way == QStringLiteral("systemInformation")) {
+            OnNextModalWindow(&faults, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"), [&](QWidget* about) {
+                if (way == QStringLiteral("about")) return escapeIn(about);
+                PressKey(about, Qt::Key_S, Qt::AltModifier);  // ｼｽﾃﾑ情報(&S)..., pressed as a click is shown
+                QDialog* report = nullptr;
+                const bool up = QTest::qWaitFor(
+                    [&] { return (report = about->findChild<QDialog*>(QStringLiteral("SystemInformation"))); }, 5000);
+                if (!up || !BringUp(report)) {
+                    faults << QStringLiteral("ｼｽﾃﾑ情報 never came up");
+                    about->close();
+                    return;
+                }
+                escapeIn(report);
+                if (!about->isVisible()) faults << QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報 closed with ｼｽﾃﾑ情報");
+                activeAgain(about);
+                QTest::mouseClick(about->findChild<QAbstractButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+            });
+            PressKey(&main, Qt::Key_H, Qt::AltModifier);
+            PressKey(&main, Qt::Key_A);  // ﾊﾞｰｼﾞｮﾝ情報(&A)
+            activeAgain(&main);
+        } else if (way == QStringLiteral("preview")) {
+            script.commands(QStringLiteral("frm雨量Input"), PrintFirstStation);
+            script.on(QStringLiteral("frm雨量Print"), [&](QWidget* print) {
+                OnNextModalWindow(&faults, QStringLiteral("印刷プレビュー"), escapeIn);
+                script.perform(print, QStringLiteral("cmdPreview"));
+                if (!print->isVisible()) faults << QStringLiteral("frm雨量Print closed with the preview");
+                activeAgain(print);
+                script.perform(print, QStringLiteral("cmdCancel"));
+            });
+            QTest::mouseClick(main.findChild<QAbstractButton*>(QStringLiteral("cmdMenuRainfallInput")), Qt::LeftButton);
+            QCOMPARE(script.opened, (QStringList{"frm雨量Input", "frm雨量Print"}));
+        } else {
+            HelpWindow* help = OpenHelpByKeys(&main, way == QStringLiteral("keyword") ? Qt::Key_I : Qt::Key_C);
+            QVERIFY(help && help->isUsable());
+            escapeIn(help);
+        }
+        qInfo().noquote() << "Escape in" << escaped;
+        faults << script.faults;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY2(closed, qPrintable(escaped + QStringLiteral(": still open after Escape")));
+    }
+
+    // Qt's print dialog, from the report viewer's 印刷..., and the properties dialog Qt builds inside it (a plain
+    // QDialog) keep Qt's keys: Escape closes the properties and leaves the print dialog open, then closes the print
+    // dialog and leaves the viewer open.
+    void escapeClosesQtsPrintDialogAndItsProperties() {
+        QStringList faults;
+        QStringList seen;  // what is open after each Escape
+        WindowScript script;
+        script.commands(QStringLiteral("frm雨量Input"), PrintFirstStation);
+        script.on(QStringLiteral("frm雨量Print"), [&](QWidget* print) {
+            OnNextModalWindow(&faults, QStringLiteral("印刷プレビュー"), [&](QWidget* viewer) {
+                auto* printButton = viewer->findChild<QAbstractButton*>(QStringLiteral("cmdPrint"));
+                if (!printButton || !TabTo(viewer, printButton)) {
+                    faults << QStringLiteral("印刷... is not reached by Tab");
+                    viewer->close();
+                    return;
+                }
+                OnNextModalWindow(&faults, QStringLiteral("印刷"), [&](QWidget* dialog) {
+                    auto* properties = dialog->findChild<QAbstractButton*>(QStringLiteral("properties"));
+                    if (!properties || !properties->isVisible() || !properties->isEnabled()) {
+                        faults << QStringLiteral("the print dialog shows no usable properties button");
+                        dialog->close();
+                        return;
+                    }
+                    OnNextModalWindow(&faults, QStringLiteral("プロパティ"), [&](QWidget* inner) {
+                        SaveTestPicture(ScreenPicture(inner), QStringLiteral("windowmanager-escape"),
+                                        QStringLiteral("印刷 プロパティ"));
+                        for (const QTabWidget* tabs : inner->findChildren<QTabWidget*>())
+                            for (int k = 0; k < tabs->count(); ++k)
+                                if (tabs->tabText(k).contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
+                                    faults << QStringLiteral("a tab of プロパティ in English: ") + tabs->tabText(k);
+                        PressKey(inner, Qt::Key_Escape);
+                    });
+                    QTest::mouseClick(properties, Qt::LeftButton);
+                    seen << QStringLiteral("プロパティ closed, 印刷 %1").arg(dialog->isVisible() ? "open" : "closed");
+                    SaveTestPicture(ScreenPicture(dialog), QStringLiteral("windowmanager-escape"), QStringLiteral("印刷"));
+                    PressKey(dialog, Qt::Key_Escape);
+                });
+                PressKey(viewer, Qt::Key_Return);  // on 印刷...
+                seen << QStringLiteral("印刷 closed, 印刷プレビュー %1").arg(viewer->isVisible() ? "open" : "closed");
+                script.perform(viewer, QStringLiteral("cmdClose"));
+            });
+            script.perform(print, QStringLiteral("cmdPreview"));
+            script.perform(print, QStringLiteral("cmdCancel"));
+        });
+        frmMain main;
+        QVERIFY(KeyboardWorld::showMain(main));
+        QTest::mouseClick(main.findChild<QAbstractButton*>(QStringLiteral("cmdMenuRainfallInput")), Qt::LeftButton);
+        faults << script.faults;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(seen, (QStringList{"プロパティ closed, 印刷 open", "印刷 closed, 印刷プレビュー open"}));
     }
 
     // The one window whose buttons are marked: FadeVeil's About box, whose OK is its default and its cancel button.

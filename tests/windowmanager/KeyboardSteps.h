@@ -6,17 +6,23 @@
 #include "SurveyWorld.h"
 
 #include "FlexGrid.h"
+#include "HelpWindow.h"
 #include "MeasurementWindows.h"
 #include "ModalChild.h"
+#include "ProgramTranslations.h"
 #include "RainfallWindows.h"
 #include "WindowManagerSteps.h"
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
+#include <memory>
 #include <optional>
 
 // Brings a window of the route up as its modal run shows it: framed by the window manager and active.
@@ -25,6 +31,45 @@ inline bool BringUp(QWidget* window) {
     if (!WaitForSettledFrame(window)) return false;
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+// The window with its frame as the screen shows it.
+inline QPixmap ScreenPicture(QWidget* window) {
+    window->repaint();
+    QTest::qWait(100);  // only for the picture: the window manager draws the frame on its own time
+    const QRect frame = OuterFrame(window);
+    return window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+}
+
+// Runs steps in the next modal window to come up, inside its modal run, once it is framed and active: called just
+// before the key or click that opens it, which returns only when the window has closed. The window is looked for on
+// each turn of the event loop, so that whatever the opening does first (a wait message, a hidden print job) goes on
+// meanwhile. A window that does not come up is a fault named by what, as is one the steps leave open (it is then
+// closed, so that the opening returns).
+inline void OnNextModalWindow(QStringList* faults, const QString& what, std::function<void(QWidget*)> steps) {
+    const QPointer<QWidget> before = QApplication::activeModalWidget();
+    auto* look = new QTimer(QCoreApplication::instance());
+    look->setInterval(20);
+    auto turnsLeft = std::make_shared<int>(500);  // some ten seconds
+    QObject::connect(look, &QTimer::timeout, look, [=] {
+        QWidget* up = QApplication::activeModalWidget();
+        const bool came = up && up != before && up->isVisible();
+        if (!came && --*turnsLeft > 0) return;
+        look->stop();
+        look->deleteLater();
+        if (!came || !BringUp(up)) {
+            *faults << what + QStringLiteral(" never came up");
+            if (up && up != before) up->close();
+            return;
+        }
+        const QPointer<QWidget> window = up;
+        steps(up);
+        if (window && window->isVisible()) {
+            *faults << what + QStringLiteral(": still open after its steps");
+            window->close();
+        }
+    });
+    look->start();
 }
 
 // Presses and releases a key on the window: the window system hands it to the control with the focus. What the key
@@ -120,6 +165,17 @@ inline bool TabTo(QWidget* window, QWidget* target, bool forward = true) {
     return FocusedControl(window, controls) == target;
 }
 
+// Opens the help window from the main window's Help menu by keys (Alt+H, then the item's letter: C 目次, I キーワード)
+// and answers it once it is framed and active; null when it does not come up.
+inline HelpWindow* OpenHelpByKeys(QWidget* main, Qt::Key item) {
+    PressKey(main, Qt::Key_H, Qt::AltModifier);
+    PressKey(main, item);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* help = dynamic_cast<HelpWindow*>(window); help && help->isVisible())
+            return BringUp(help) ? help : nullptr;
+    return nullptr;
+}
+
 // Runs each window the program opens over an owner as a user would: brings it up, then runs the test's steps for a
 // window of its name, or else its route commands. Records the windows opened, in order, and what went wrong; a
 // window left open by its steps is hidden, so that its owner goes on.
@@ -168,10 +224,12 @@ private:
 };
 
 // The program's world for the keyboard tests: the samples and the start-up (SurveyWorld, the window keys included),
-// every work window registered, and message boxes answered by script until boxes is reset.
+// Qt's own dialogs in Japanese as the program has them, every work window registered, and message boxes answered by
+// script until boxes is reset.
 class KeyboardWorld {
 public:
     KeyboardWorld() {
+        InstallQtTranslations();
         RegisterMeasurementWindows();
         RegisterRainfallWindows();
         boxes.emplace();

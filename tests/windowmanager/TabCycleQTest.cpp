@@ -1,10 +1,11 @@
 // Tab in every window, under a real X server with a window manager (run-under-wm.sh starts both), with real keys:
 // the main window and each work window on the routes from it go round every control a user can reach, each once,
-// with Tab, back the same way with Shift+Tab, and Ctrl+Tab leaves a grid or a date picker as Tab does. And a new
-// measurement is entered and stored from the main window by keyboard alone.
+// with Tab, back the same way with Shift+Tab, and Ctrl+Tab leaves a grid or a date picker as Tab does. The help page
+// keeps Tab for its links. And a new measurement is entered and stored from the main window by keyboard alone.
 
 #include "DatePicker.h"
 #include "EntryTyping.h"
+#include "HtmlHelp.h"
 #include "KeyboardSteps.h"
 #include "MeasurementEntryWindow.h"
 #include "TestPictures.h"
@@ -14,6 +15,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 namespace {
 
@@ -23,12 +27,28 @@ QStringList names(const QList<QWidget*>& controls) {
     return all;
 }
 
-// The window with its frame as the screen shows it.
-QPixmap screenPicture(QWidget* window) {
-    window->repaint();
-    QTest::qWait(100);  // only for the picture: the window manager draws the frame on its own time
-    const QRect frame = OuterFrame(window);
-    return window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+// The links of a page, in the order they stand: their texts and their targets.
+struct PageLinks {
+    QStringList texts;
+    QStringList targets;
+};
+
+PageLinks linksOf(const QTextDocument* page) {
+    PageLinks links;
+    int end = -1;
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment part = it.fragment();
+            const QString target = part.charFormat().anchorHref();
+            if (!part.charFormat().isAnchor() || target.isEmpty()) continue;
+            if (part.position() == end && links.targets.last() == target)
+                links.texts.last() += part.text();  // one link in parts of other formats
+            else
+                links.texts << part.text(), links.targets << target;
+            end = part.position() + part.length();
+        }
+    }
+    return links;
 }
 
 // The buttons that answer a window, those it shows.
@@ -70,7 +90,7 @@ class TabCycleQTest : public QObject {
             forward << FocusedControl(window, controls);
             if (!pictured.contains(name) && forward.last() && forward.last()->objectName() == answerButtons(window).value(0)) {
                 pictured << name;
-                SaveTestPicture(screenPicture(window), QStringLiteral("windowmanager-tab"), name);
+                SaveTestPicture(ScreenPicture(window), QStringLiteral("windowmanager-tab"), name);
             }
         }
         cycles[key] = names(forward);
@@ -123,7 +143,10 @@ private slots:
         QVERIFY(world->survey.started);
         faults.clear();
     }
-    void cleanup() { world.reset(); }
+    void cleanup() {
+        CloseHelpWindow();
+        world.reset();
+    }
 
     // Each window of a route walked once for every set of controls it shows (the rainfall window's list and entry).
     void everyWindowGoesRoundItsControlsWithTab_data() {
@@ -157,6 +180,55 @@ private slots:
             if (!walked) faults << window + QStringLiteral(": its Tab cycle was never walked");
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The help page keeps Tab for its links: from the main window's 目次, Tab into the page, then each Tab marks the
+    // page's next link and Shift+Tab the one before; past the last link Tab leaves the page for the control Ctrl+Tab
+    // leaves it for, also from a marked link. Enter on a marked link follows it.
+    void theHelpPageWalksItsLinksWithTab() {
+        frmMain main;
+        QVERIFY(KeyboardWorld::showMain(main));
+        HelpWindow* help = OpenHelpByKeys(&main, Qt::Key_C);  // 目次(&C)
+        QVERIFY(help && help->isUsable());
+        QTextBrowser* page = help->browser();
+        const PageLinks links = linksOf(page->document());
+        QVERIFY2(links.texts.size() >= 3, qPrintable(links.texts.join(u'|')));
+        auto marked = [page] { return page->hasFocus() ? page->textCursor().selectedText() : QStringLiteral("(left)"); };
+        auto focused = [help] { return ControlName(FocusedControl(help, ReachableControls(help))); };
+
+        QVERIFY(TabTo(help, page));
+        QStringList walked;
+        for (qsizetype k = 0; k < links.texts.size(); ++k) {
+            PressTab(help, true);
+            walked << marked();
+            if (k == 1) SaveTestPicture(ScreenPicture(help), QStringLiteral("windowmanager-tab"), QStringLiteral("help-link"));
+        }
+        QCOMPARE(walked, links.texts);
+        PressTab(help, false);
+        QCOMPARE(marked(), links.texts.at(links.texts.size() - 2));
+        PressTab(help, true);
+        QCOMPARE(marked(), links.texts.last());
+        PressTab(help, true);
+        const QString afterTheLastLink = focused();
+        QVERIFY2(!page->hasFocus(), "Tab past the last link stays in the page");
+
+        QVERIFY(TabTo(help, page));
+        PressKey(help, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(focused(), afterTheLastLink);
+        QVERIFY(TabTo(help, page));
+        PressTab(help, true);
+        QCOMPARE(marked(), links.texts.first());
+        PressKey(help, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(focused(), afterTheLastLink);
+
+        QVERIFY(TabTo(help, page));
+        PressTab(help, true);
+        const qsizetype link = links.texts.indexOf(marked());
+        QVERIFY2(link >= 0, qPrintable(marked()));
+        const QUrl before = page->source();
+        PressKey(help, Qt::Key_Return);
+        QCOMPARE(page->source(), before.resolved(QUrl(links.targets.at(link))));
+        QVERIFY(help->isVisible());
     }
 
     // From the main window to the data file without the mouse: the site list's 傾斜計 button, the last survey opened
@@ -194,7 +266,7 @@ private slots:
                               QStringLiteral("-2.5")});
             QVERIFY(TabTo(entry, entry->txt測定者, false));
             TypeText(entry, QStringLiteral("KEYS"));
-            SaveTestPicture(screenPicture(entry), QStringLiteral("windowmanager-tab"), QStringLiteral("entry-typed"));
+            SaveTestPicture(ScreenPicture(entry), QStringLiteral("windowmanager-tab"), QStringLiteral("entry-typed"));
             pressButton(entry, "cmdOK");
             QVERIFY2(!entry->isVisible(), "Space on ＯＫ did not close the entry window");
             QCOMPARE(entry->pbRetuen, 1);

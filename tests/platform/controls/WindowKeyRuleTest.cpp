@@ -29,6 +29,8 @@ KeySituation withAlt(KeySituation s) { return s.alt = true, s; }
 KeySituation onButton(KeySituation s) { return s.focusedIsButton = true, s; }
 KeySituation withDefault(KeySituation s) { return s.hasDefaultButton = true, s; }
 KeySituation withCancel(KeySituation s) { return s.hasCancelButton = true, s; }
+KeySituation inLinks(KeySituation s) { return s.focusedUsesTab = true, s; }
+KeySituation holdingNoWork(KeySituation s) { return s.holdsWork = false, s; }
 
 TEST(WindowKeyRuleTest, KeysDoWhatTheWindowsButtonsAndControlsSay)
 {
@@ -40,6 +42,12 @@ TEST(WindowKeyRuleTest, KeysDoWhatTheWindowsButtonsAndControlsSay)
         {"Ctrl+Shift+Tab in a control", shifted(withCtrl(at(Control, K::Tab))), A::FocusPrevious},
         {"Tab with no focus", at(Window, K::Tab), A::FocusNext},
         {"Alt+Tab is the desktop's", withAlt(at(Control, K::Tab)), A::LeaveToControl},
+        // ...except in a control that uses Tab itself (the help page's links), which Ctrl+Tab still leaves
+        {"Tab in the help page", inLinks(at(Control, K::Tab)), A::LeaveToControl},
+        {"Shift+Tab in the help page", shifted(inLinks(at(Control, K::Tab))), A::LeaveToControl},
+        {"Ctrl+Tab in the help page", withCtrl(inLinks(at(Control, K::Tab))), A::FocusNext},
+        {"Ctrl+Shift+Tab in the help page", shifted(withCtrl(inLinks(at(Control, K::Tab)))), A::FocusPrevious},
+        {"Tab the help page did not take", inLinks(at(Window, K::Tab)), A::FocusNext},
         // Enter: a focused button is pressed; elsewhere the control's own key, then the default button or nothing
         {"Enter on a button", onButton(at(Control, K::Enter)), A::PressFocusedButton},
         {"Shift+Enter on a button (store as new)", shifted(onButton(at(Control, K::Enter))), A::PressFocusedButton},
@@ -51,7 +59,7 @@ TEST(WindowKeyRuleTest, KeysDoWhatTheWindowsButtonsAndControlsSay)
         {"Enter no control took, default button", withDefault(at(Window, K::Enter)), A::PressDefaultButton},
         {"Enter no control took, only a cancel button", withCancel(at(Window, K::Enter)), A::Drop},
         {"Alt+Enter no control took, default button", withAlt(withDefault(at(Window, K::Enter))), A::Drop},
-        // Escape: the control's own key, then the cancel button or nothing: it never closes a window by itself
+        // Escape: the control's own key, then the cancel button or nothing: it never closes a window holding work
         {"Escape in a cell editor", at(Control, K::Escape), A::LeaveToControl},
         {"Escape on a button", onButton(at(Control, K::Escape)), A::LeaveToControl},
         {"Escape no control took", at(Window, K::Escape), A::Drop},
@@ -60,6 +68,15 @@ TEST(WindowKeyRuleTest, KeysDoWhatTheWindowsButtonsAndControlsSay)
         {"Shift+Escape no control took, cancel button", shifted(withCancel(at(Window, K::Escape))),
          A::PressCancelButton},
         {"Ctrl+Escape no control took, cancel button", withCtrl(withCancel(at(Window, K::Escape))), A::Drop},
+        // ...and a window that holds no work (an About box, a report shown, the help) is closed
+        {"Escape no control took, no work", holdingNoWork(at(Window, K::Escape)), A::CloseWindow},
+        {"Shift+Escape no control took, no work", shifted(holdingNoWork(at(Window, K::Escape))), A::CloseWindow},
+        {"Escape no control took, no work, cancel button", withCancel(holdingNoWork(at(Window, K::Escape))),
+         A::PressCancelButton},
+        {"Ctrl+Escape no control took, no work", withCtrl(holdingNoWork(at(Window, K::Escape))), A::Drop},
+        {"Alt+Escape no control took, no work", withAlt(holdingNoWork(at(Window, K::Escape))), A::Drop},
+        {"Escape in a control, no work", holdingNoWork(at(Control, K::Escape)), A::LeaveToControl},
+        {"Enter no control took, no work", holdingNoWork(at(Window, K::Enter)), A::Drop},
         // other keys are the controls'
         {"a letter", at(Control, K::Other), A::LeaveToControl},
         {"a letter no control took", at(Window, K::Other), A::LeaveToControl},
