@@ -36,8 +36,8 @@ bool mayStartCommand(const QObject* watched, QEvent* event, const QWidget* box)
     case QEvent::Shortcut: return !within(watched, box);
     case QEvent::KeyPress: {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        if (within(watched, box)) return isEnter(key);
-        return qobject_cast<const QMenu*>(watched) && choosesMenuItem(key);
+        if (qobject_cast<const QMenu*>(watched)) return !within(watched, box) && choosesMenuItem(key);
+        return within(watched, box) && isEnter(key);
     }
     default: return false;
     }
@@ -51,12 +51,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::Shortcut &&
-            type != QEvent::KeyPress)
-            return false;
         QWidget* box = QApplication::focusWidget();
-        if (IsNumberBox(box) && mayStartCommand(watched, event, box)) SettleNumberBox(box);
+        if (mayStartCommand(watched, event, box) && IsNumberBox(box)) SettleNumberBox(box);
         return false;
     }
 };

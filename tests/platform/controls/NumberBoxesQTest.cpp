@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -116,6 +117,8 @@ struct BoxWindow {
 class NumberBoxesQTest : public QObject {
     Q_OBJECT
 private slots:
+    // The program's locale, whose digit grouping takes a comma.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }
     void init()
     {
         rings = 0;
@@ -129,20 +132,23 @@ private slots:
         QTest::addColumn<QString>("typed");  // key by key, over the whole text entered by Tab
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("value");
-        QTest::newRow("ranged, below") << "ranged" << "0" << "0.01" << 0.01;
-        QTest::newRow("ranged, above") << "ranged" << "150" << "100.00" << 100.0;
-        QTest::newRow("ranged, empty") << "ranged" << "" << "0.01" << 0.01;
-        QTest::newRow("ranged, full width") << "ranged" << "１２．５" << "12.50" << 12.5;
-        QTest::newRow("pattern, a number through its pattern") << "pattern" << "12.346" << "12.35" << 12.35;
-        QTest::newRow("pattern, full width") << "pattern" << "１２" << "12.00" << 12.0;
-        QTest::newRow("pattern, empty stays empty") << "pattern" << "" << "" << 0.0;
-        QTest::newRow("pattern, NP in full-width lower case") << "pattern" << "ｎｐ" << "NP" << 0.0;
-        QTest::newRow("pattern, the dash") << "pattern" << "-" << "－" << 0.0;
-        QTest::newRow("spin, below") << "spin" << "5" << "10" << 10.0;
-        QTest::newRow("spin, empty") << "spin" << "" << "10" << 10.0;
-        QTest::newRow("spin, full width") << "spin" << "４５" << "45" << 45.0;
-        QTest::newRow("decimal spin, below") << "decimal spin" << "0.5" << "1.0" << 1.0;
-        QTest::newRow("decimal spin, empty") << "decimal spin" << "" << "1.0" << 1.0;
+        QTest::addColumn<int>("refused");  // keys refused on the way, each with the bell
+        QTest::newRow("ranged, below") << "ranged" << "0" << "0.01" << 0.01 << 0;
+        QTest::newRow("ranged, above") << "ranged" << "150" << "100.00" << 100.0 << 0;
+        QTest::newRow("ranged, empty") << "ranged" << "" << "0.01" << 0.01 << 0;
+        QTest::newRow("ranged, full width") << "ranged" << "１２．５" << "12.50" << 12.5 << 0;
+        QTest::newRow("ranged, commas") << "ranged" << "1,2.5，" << "12.50" << 12.5 << 2;
+        QTest::newRow("pattern, a number through its pattern") << "pattern" << "12.346" << "12.35" << 12.35 << 0;
+        QTest::newRow("pattern, full width") << "pattern" << "１２" << "12.00" << 12.0 << 0;
+        QTest::newRow("pattern, empty stays empty") << "pattern" << "" << "" << 0.0 << 0;
+        QTest::newRow("pattern, NP in full-width lower case") << "pattern" << "ｎｐ" << "NP" << 0.0 << 0;
+        QTest::newRow("pattern, the dash") << "pattern" << "-" << "－" << 0.0 << 0;
+        QTest::newRow("pattern, commas") << "pattern" << "1,2，5" << "125.00" << 125.0 << 2;
+        QTest::newRow("spin, below") << "spin" << "5" << "10" << 10.0 << 0;
+        QTest::newRow("spin, empty") << "spin" << "" << "10" << 10.0 << 0;
+        QTest::newRow("spin, full width") << "spin" << "４５" << "45" << 45.0 << 0;
+        QTest::newRow("decimal spin, below") << "decimal spin" << "0.5" << "1.0" << 1.0 << 0;
+        QTest::newRow("decimal spin, empty") << "decimal spin" << "" << "1.0" << 1.0 << 0;
     }
     void aBoxLeftShowsTheNumberItGives()
     {
@@ -150,6 +156,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(double, value);
+        QFETCH(int, refused);
         BoxWindow w(kind);
         QVERIFY(w.showAndTabIn());
         QTest::keyClick(w.edit(), Qt::Key_Delete);  // the whole text, selected by Tab
@@ -158,7 +165,7 @@ private slots:
         QVERIFY(w.after->hasFocus());
         QCOMPARE(w.edit()->text(), shown);
         QCOMPARE(w.value(), value);
-        QCOMPARE(rings, 0);
+        QCOMPARE(rings, refused);
     }
 
     void aRefusedKeyLeavesTheTextAndRings_data()
