@@ -4,6 +4,7 @@
 #include "DateSerial.h"
 #include "DateTextReader.h"
 #include "LeadingNumber.h"
+#include "NumberMarkers.h"
 #include "PatternFormatter.h"
 #include "Rounding.h"
 #include "TextNarrowing.h"
@@ -15,8 +16,8 @@
 namespace {
 
 constexpr QChar Blank = QLatin1Char(' ');
-const QString DashText = QStringLiteral("－");
-const QString NpText = QStringLiteral("NP");
+const QString DashText = Runtime::MarkerShownText(Runtime::NumberMarker::Dash);
+const QString NpText = Runtime::MarkerShownText(Runtime::NumberMarker::Np);
 
 // Removes U+0020 blanks (only those) at both ends.
 QString trimBlanks(const QString& text) {
@@ -56,12 +57,14 @@ QString formatNumberFixed(double value, const QString& pattern) {
 }  // namespace
 
 double TextToValue(const QString& text) {
-    const QString t = trimBlanks(Runtime::NarrowText(trimBlanks(text).toUpper()));
-    if (t.isEmpty()) return MissingValue;
-    if (t == NpText) return NpValue;
-    if (t == QLatin1String("-")) return DashValue;
+    switch (Runtime::ReadNumberMarker(text)) {
+    case Runtime::NumberMarker::Blank: return MissingValue;
+    case Runtime::NumberMarker::Np: return NpValue;
+    case Runtime::NumberMarker::Dash: return DashValue;
+    case Runtime::NumberMarker::None: break;
+    }
     // A number beyond the range of a double is no number, as an empty cell is.
-    const Runtime::TypedNumber n = Runtime::ReadTypedNumber(t);
+    const Runtime::TypedNumber n = Runtime::ReadTypedNumber(Runtime::NarrowedCellText(text));
     return n.beyondRange ? MissingValue : n.value;
 }
 

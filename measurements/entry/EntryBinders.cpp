@@ -3,12 +3,14 @@
 #include "EntryBinders.h"
 
 #include "CtrlSub01.h"
+#include "CtrlSub02.h"
 #include "DatePicker.h"
 #include "DateSerial.h"
 #include "EntryGridExchange.h"
 #include "FlexGrid.h"
 #include "InitializeKR.h"
 #include "KeyedStatusBar.h"
+#include "NumberBox.h"
 #include "OpenSurveyState.h"
 #include "ReferenceCombo.h"
 #include "StringSub01.h"
@@ -41,7 +43,9 @@ void fillTexts(MeasurementEntryWindow* w, const MeasurementRecord* m)
 {
     if (!m) {
         w->date試験日->setValue(DatePicker::toSerial(QDate::currentDate()));
-        for (QLineEdit* box : {w->txt開始時間, w->txt測定者, w->txt天候, w->txt孔内水位, w->txt備考}) box->clear();
+        for (QLineEdit* box : std::initializer_list<QLineEdit*>{w->txt開始時間, w->txt測定者, w->txt天候,
+                                                                  w->txt孔内水位, w->txt備考})
+            box->clear();
         return;
     }
     // A stored measurement without a date shows today, as the date binder does.
@@ -105,7 +109,7 @@ void storeWindow(QWidget* surveyWindow, MeasurementEntryWindow* w)
     m.測定者 = w->txt測定者->text();
     m.天候 = w->txt天候->text();
     m.備考 = w->txt備考->text();
-    m.孔内水位 = TextToValue(w->txt孔内水位->text());
+    BindFormattedNumber(0, m.孔内水位, w->txt孔内水位);  // the text the box shows once left
     BindReferenceCombo(0, w->cbo初期日時, m.初期値測定日時);
     const bool strain = w->kind() == StrainGaugeKind;
     if (strain) BindStrainDepthGrid(0, m.Rows, w->cells());

@@ -77,7 +77,7 @@ void MeasurementEntryWindow::loadWindow(const QString& gridName)
     txt開始時間 = findChild<QLineEdit*>(QStringLiteral("txt開始時間"));
     txt測定者 = findChild<QLineEdit*>(QStringLiteral("txt測定者"));
     txt天候 = findChild<QLineEdit*>(QStringLiteral("txt天候"));
-    txt孔内水位 = findChild<QLineEdit*>(QStringLiteral("txt孔内水位"));
+    txt孔内水位 = findChild<FormattedNumberBox*>(QStringLiteral("txt孔内水位"));
     txt備考 = findChild<QLineEdit*>(QStringLiteral("txt備考"));
     lbl初期値 = findChild<QLabel*>(QStringLiteral("lbl初期値"));
     cbo初期日時 = findChild<QComboBox*>(QStringLiteral("cbo初期日時"));
@@ -105,7 +105,7 @@ void MeasurementEntryWindow::loadWindow(const QString& gridName)
     gridFont.setPixelSize(12);
     m_grid->setFont(gridFont);
     m_grid->verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(300));
-    txt孔内水位->setProperty("FormatString", QStringLiteral("0.00"));
+    txt孔内水位->setFormatString(QStringLiteral("0.00"));
     txt開始時間->setProperty("FormatString", QStringLiteral("h:mm"));
     if (cmdViewGraph) cmdViewGraph->setEnabled(bool(EntryPlaces().RunProfileChart));
 

@@ -14,6 +14,7 @@
 class FlexGrid;
 class KeyedStatusBar;
 class DatePicker;
+class FormattedNumberBox;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -43,7 +44,7 @@ public:
     QLineEdit* txt開始時間 = nullptr;
     QLineEdit* txt測定者 = nullptr;
     QLineEdit* txt天候 = nullptr;
-    QLineEdit* txt孔内水位 = nullptr;
+    FormattedNumberBox* txt孔内水位 = nullptr;  // format "0.00"
     QLineEdit* txt備考 = nullptr;
     QLabel* lbl初期値 = nullptr;
     QComboBox* cbo初期日時 = nullptr;

@@ -7,6 +7,7 @@
 #include "LeadingNumber.h"
 #include "PatternFormatter.h"
 #include "RefusedKeyBell.h"
+#include "SettleBeforeCommands.h"
 #include "SettledNumber.h"
 
 CaptionedLineEdit::CaptionedLineEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -33,10 +34,35 @@ void CaptionedLineEdit::paintEvent(QPaintEvent* event)
     painter.drawText(QRect(3, 0, captionWidth() - 3, height()), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
 }
 
+namespace {
+
+// The keys a box without a range check takes: a number on its way, and the markers where the box reads them.
+// The text stays as typed (a change here would clear the box's modified flag); leaving the box settles it.
+class TypedNumberCheck final : public QValidator
+{
+public:
+    TypedNumberCheck(bool withMarkers, QObject* parent) : QValidator(parent), m_withMarkers(withMarkers) {}
+    State validate(QString& input, int&) const override
+    {
+        return Runtime::IsTypedNumberText(input, m_withMarkers) ? Acceptable : Invalid;
+    }
+
+private:
+    bool m_withMarkers;
+};
+
+}  // namespace
+
 NumberLineEdit::NumberLineEdit(QWidget* parent) : CaptionedLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::inputRejected, this, [] { RingRefusedKeyBell(); });
+    InstallSettleBeforeCommands();
+}
+
+void NumberLineEdit::settle()
+{
+    if (const QString settled = settledText(); settled != text()) setText(settled);
 }
 
 bool SelectsWholeTextOnFocus(Qt::FocusReason reason)
@@ -54,19 +80,17 @@ void NumberLineEdit::focusInEvent(QFocusEvent* event)
 void NumberLineEdit::focusOutEvent(QFocusEvent* event)
 {
     // A menu opened over the box leaves the user in it.
-    if (event->reason() != Qt::PopupFocusReason)
-        if (const QString settled = settledText(); settled != text()) setText(settled);
+    if (event->reason() != Qt::PopupFocusReason) settle();
     CaptionedLineEdit::focusOutEvent(event);
 }
 
-NumberBox::NumberBox(QWidget* parent) : NumberLineEdit(parent) {}
+NumberBox::NumberBox(QWidget* parent) : NumberLineEdit(parent) { setValidator(new TypedNumberCheck(false, this)); }
 
 QString NumberBox::settledText() const
 {
     if (const auto* range = qobject_cast<const QDoubleValidator*>(validator()))
         return Runtime::SettleInRange(text(), {range->bottom(), range->top(), range->decimals()}).text;
-    const QString settled = Runtime::SettleForPattern(text(), QString());
-    return settled.isEmpty() ? Runtime::GeneralNumberText(0) : settled;
+    return Runtime::GeneralNumberText(Runtime::ReadLeadingNumber(text()));
 }
 
 double NumberBox::value() const { return Runtime::ReadLeadingNumber(settledText()); }
@@ -77,7 +101,10 @@ void NumberBox::setValue(double value)
     setText(settledText());
 }
 
-FormattedNumberBox::FormattedNumberBox(QWidget* parent) : NumberLineEdit(parent) {}
+FormattedNumberBox::FormattedNumberBox(QWidget* parent) : NumberLineEdit(parent)
+{
+    setValidator(new TypedNumberCheck(true, this));
+}
 
 void FormattedNumberBox::setFormatString(const QString& pattern) { m_format = pattern; }
 

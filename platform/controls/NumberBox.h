@@ -1,8 +1,8 @@
 #pragma once
 // Text boxes for numbers: NumberBox holds a Double value, kept within the range of its range
 // check when it has one; FormattedNumberBox shows its value through a number pattern such as
-// "######0.00" (its FormatString) and keeps the typed text. Both may carry their caption at their
-// left, inside the box.
+// "######0.00" (its FormatString) and takes the markers "NP" and "－" as well. Both may carry their
+// caption at their left, inside the box.
 
 #include <QLineEdit>
 
@@ -28,14 +28,17 @@ private:
 bool SelectsWholeTextOnFocus(Qt::FocusReason reason);
 
 // What every number box does with the keyboard: it selects its whole text as
-// SelectsWholeTextOnFocus says; a key it refuses leaves the text as it was and rings the bell;
-// and when it is left it shows settledText(), the text whose value the program reads from it.
+// SelectsWholeTextOnFocus says; a key it refuses (a letter, a comma) leaves the text as it was and
+// rings the bell; and when it is left, or a command acts while it holds the focus
+// (SettleBeforeCommands.h), it shows settledText(), the text whose value the program reads from it.
 class NumberLineEdit : public CaptionedLineEdit {
     Q_OBJECT
 public:
     explicit NumberLineEdit(QWidget* parent = nullptr);
     // The text the box shows once it is left (see NumberBox and FormattedNumberBox).
     virtual QString settledText() const = 0;
+    // Shows settledText(), as leaving the box does.
+    void settle();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -52,8 +55,8 @@ public:
     // Shows the value as settledText() would show it.
     void setValue(double value);
     // With a range check (a QDoubleValidator), the typed number kept within its limits and shown
-    // with its decimals (Runtime::SettleInRange). Without one, a text that is one number stays as
-    // typed, any other shows its leading number, and a blank box shows the 0 it gives.
+    // with its decimals (Runtime::SettleInRange). Without one, the typed number in the general
+    // number text; a blank box shows the 0 it gives. It takes no markers.
     QString settledText() const override;
 };
 
@@ -72,7 +75,8 @@ public:
     // Shows the value through the pattern (the general number text when there is none).
     void setValue(double value);
     // A text the user typed, through the pattern as Runtime::SettleForPattern settles it (a blank
-    // box stays blank, a number stays as typed); a text the program wrote stays as it is.
+    // box stays blank, "NP" and "－" stay the markers, a number shows through the pattern); a text
+    // the program wrote stays as it is.
     QString settledText() const override;
 
 private:

@@ -3,11 +3,13 @@
 // the program: a number typed in full width is taken as its ASCII twin ("１２" is 12), and a text
 // that is not yet a value in range is settled as Runtime::SettleInRange settles it (the nearest
 // limit, shown with the box's decimals; an empty text gives the limit nearest to 0). The spin
-// boxes ring the bell for a key they refuse and select their text as a NumberBox does.
+// boxes ring the bell for a key they refuse (a letter, a comma) and select their text as a NumberBox
+// does; a command that acts while one holds the focus finds it settled (SettleBeforeCommands.h).
 
 #include "LeadingNumber.h"
 #include "NumberBox.h"
 #include "RefusedKeyBell.h"
+#include "SettleBeforeCommands.h"
 #include "SettledNumber.h"
 
 #include <QDoubleSpinBox>
@@ -32,6 +34,8 @@ public:
     QValidator::State validate(QString& input, int& pos) const override
     {
         input = Runtime::AsciiNumberText(input);
+        // Whatever the locale groups digits with, a comma would change the number read ("2,5" is 2).
+        if (input.contains(QLatin1Char(','))) return QValidator::Invalid;
         return Base::validate(input, pos);
     }
     void fixup(QString& input) const override
@@ -51,6 +55,7 @@ public:
     {
         this->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
         QObject::connect(this->lineEdit(), &QLineEdit::inputRejected, this, [] { RingRefusedKeyBell(); });
+        InstallSettleBeforeCommands();
     }
 
 protected:

@@ -1,8 +1,11 @@
 #include "SettledNumber.h"
 
 #include "LeadingNumber.h"
+#include "NumberMarkers.h"
 #include "PatternFormatter.h"
 #include "Rounding.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -41,11 +44,23 @@ SettledNumber SettleInRange(const QString& typed, const NumberRange& range)
 
 QString SettleForPattern(const QString& typed, const QString& pattern)
 {
-    if (typed.trimmed().isEmpty()) return {};
-    const TypedNumber read = ReadTypedNumber(typed);
+    switch (const NumberMarker marker = ReadNumberMarker(typed)) {
+    case NumberMarker::Blank: return {};
+    case NumberMarker::Np:
+    case NumberMarker::Dash: return MarkerShownText(marker);
+    case NumberMarker::None: break;
+    }
+    const TypedNumber read = ReadTypedNumber(NarrowedCellText(typed));
     if (read.beyondRange) return {};
-    if (read.wholeText) return AsciiNumberText(typed).trimmed();
     return FormatWithPattern(read.value, pattern).trimmed();
+}
+
+bool IsTypedNumberText(const QString& typed, bool withMarkers)
+{
+    const QString text = AsciiNumberText(typed).trimmed().toUpper();
+    if (withMarkers && (text == QLatin1String("N") || text == QLatin1String("NP"))) return true;
+    static const QRegularExpression numberOnItsWay(QStringLiteral("^[+-]?[0-9]*\\.?[0-9]*$"));
+    return numberOnItsWay.match(text).hasMatch();
 }
 
 }  // namespace Runtime

@@ -1,6 +1,7 @@
 #pragma once
-// What a number box shows once the user leaves it: one rule for every box with a range or a
-// display pattern, so that the text a box shows is the value the program reads from it.
+// What a number box takes while it is typed, and what it shows once the user leaves it: one rule
+// for every box with a range or a display pattern, so that the text a box shows is the value the
+// program reads from it.
 
 #include <QString>
 
@@ -27,10 +28,17 @@ struct SettledNumber {
 SettledNumber SettleInRange(const QString& typed, const NumberRange& range);
 
 // A box that shows numbers through a pattern (the general number text when it is empty) and is
-// read as its text: a blank text stays blank (no value), a text that is one number stays as typed,
-// in ASCII and trimmed ("１２．３４６" gives "12.346"); any other text gives way to what it reads
-// as: its leading number through the pattern ("12abc" with "0.00" gives "12.00", "abc" gives
-// "0.00"), blank when that number lies beyond the range of a double ("1E400").
+// read as its text, markers included (NumberMarkers.h): a blank text stays blank (no value); "NP"
+// and "－" typed in any width or case show as "NP" and "－", the markers they stand for; any other
+// text shows its leading number through the pattern ("2.456" with "0.00" gives "2.46", "１２" gives
+// "12.00", "12abc" gives "12.00", "abc" gives "0.00"), blank when that number lies beyond the range
+// of a double ("1E400"). So the text shown reads as the value the program stores.
 QString SettleForPattern(const QString& typed, const QString& pattern);
+
+// Whether a text may stand in a number box while it is typed: blanks at both ends aside, nothing or
+// a number on its way (an optional sign, digits, at most one point: "-", "12.", ".5"), in any
+// width; where the box takes markers, also "N" and "NP" in any width or case. Letters, exponents, a
+// comma (the program reads "2,5" as 2 and "1,250" as 1), inner blanks and a second point may not.
+bool IsTypedNumberText(const QString& typed, bool withMarkers);
 
 }  // namespace Runtime

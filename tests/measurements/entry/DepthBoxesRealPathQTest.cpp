@@ -11,6 +11,7 @@
 #include "FlexGrid.h"
 #include "MeasurementWindows.h"
 #include "NumberBox.h"
+#include "PlayedKeys.h"
 #include "ProgramTranslations.h"
 #include "StringSub01.h"
 #include "TestPictures.h"
@@ -50,44 +51,22 @@ QStringList shownTexts(frmCreateDepth* dialog)
     return {dialog->txt削孔深度->text(), dialog->txt測定開始深度->text(), dialog->txt測定間隔->text()};
 }
 
-// Plays one row's keys on the dialog, always into the focused box:
-//   "Tab", "Backtab"     the focus moves on or back
-//   "click:<box>"        a mouse click behind the last character of the box: its cursor stays there
-//   "refused:<keys>"     each key is refused: the text stays as it was and the bell rings once
-//   "ime:<text>"         the text committed at once by the input method
-//   anything else        typed key by key (a full-width character is one key)
+// Plays one row's keys on the dialog (PlayedKeys.h), always into the focused box; "click:<box>" is a
+// mouse click behind the last character of the box: its cursor stays there.
 void playKeys(frmCreateDepth* dialog, const QStringList& keys, const RecordingUi& ui)
 {
-    for (const QString& key : keys) {
-        QWidget* focused = QApplication::focusWidget();
-        QVERIFY2(focused && dialog->isAncestorOf(focused), qPrintable(key));
-        if (key == QLatin1String("Tab")) {
-            QTest::keyClick(focused, Qt::Key_Tab);
-        } else if (key == QLatin1String("Backtab")) {
-            QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
-        } else if (key.startsWith(QLatin1String("click:"))) {
-            NumberBox* box = boxNamed(dialog, key.mid(6));
+    PlayKeys(dialog, keys, ui, [dialog](const QString& key) {
+        if (!key.startsWith(QLatin1String("click:"))) return false;
+        NumberBox* box = boxNamed(dialog, key.mid(6));
+        [&] {
             QVERIFY(box);
             QTest::mouseClick(box, Qt::LeftButton, {}, characterPoint(box, int(box->text().size())));
             QVERIFY(box->hasFocus());
             QCOMPARE(box->selectedText(), QString());
             QCOMPARE(box->cursorPosition(), int(box->text().size()));
-        } else if (key.startsWith(QLatin1String("refused:"))) {
-            auto* box = qobject_cast<QLineEdit*>(focused);
-            QVERIFY(box);
-            for (QChar c : key.mid(8)) {
-                const QString before = box->text();
-                const int beeps = ui.beeps;
-                typeKeys(box, QString(c));
-                QCOMPARE(box->text(), before);
-                QCOMPARE(ui.beeps, beeps + 1);
-            }
-        } else if (key.startsWith(QLatin1String("ime:"))) {
-            typeText(focused, key.mid(4));
-        } else {
-            typeKeys(focused, key);
-        }
-    }
+        }();
+        return true;
+    });
 }
 
 }  // namespace

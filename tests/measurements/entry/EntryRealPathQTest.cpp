@@ -275,7 +275,7 @@ private slots:
             << QStringLiteral("−0.5") << -0.5 << QStringLiteral("−3") << -3.0;
         QTest::newRow("ideographic blanks, input method")
             << "input method" << "2030/04/31" << QDate(2030, 4, 30) << QStringLiteral("　７：０５　") << 7 * 60 + 5
-            << QStringLiteral("－２") << -2.0 << QStringLiteral("ー3") << 0.0;
+            << QStringLiteral("－２") << -2.0 << QStringLiteral("ー3") << 3.0;  // the long-vowel mark is refused
         QTest::newRow("ASCII twins")
             << "keys" << "2030/04/31" << QDate(2030, 4, 30) << "9.30" << 9 * 60 + 30 << "-3" << -3.0 << "-3" << -3.0;
     }

@@ -18,6 +18,7 @@
 #include "ModifierButton.h"
 #include "ProgramTranslations.h"
 #include "QuSub01.h"
+#include "StringSub01.h"
 #include "frmDataLine.h"
 #include "frmGraphSetting.h"
 #include "frmMain.h"
@@ -41,6 +42,7 @@
 #include "TestPictures.h"
 
 #include <QDir>
+#include <QMap>
 #include <functional>
 #include <QProcess>
 #include <QRegularExpression>
@@ -81,8 +83,15 @@ QStringList pageSizes(const QString& pdf)
     return sizes;
 }
 
-// The top of a text's first word on a page, millimetres from the page's top edge; -1 when absent.
-double wordTop(const QString& pdf, int page, const QString& text)
+// A word of a PDF page and its box, millimetres from the page's top left corner.
+struct PageWord {
+    QString text;
+    double top = 0;
+    double height = 0;
+};
+
+// The words of one page of a PDF, as pdftotext -bbox reads them.
+QList<PageWord> pageWords(const QString& pdf, int page)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("w.html"));
@@ -90,13 +99,42 @@ double wordTop(const QString& pdf, int page, const QString& text)
                       {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                        QString::number(page), pdf, out});
     QFile f(out);
+    QList<PageWord> words;
     if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression word(QStringLiteral("<word xMin=\"[-\\d.]+\" yMin=\"([-\\d.]+)\"[^>]*>(.*)</word>"));
+        return words;
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[-\\d.]+\" yMin=\"([-\\d.]+)\" xMax=\"[-\\d.]+\" yMax=\"([-\\d.]+)\">(.*)</word>"));
+    constexpr double mmPerPoint = 25.4 / 72;
     for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
-        if (const auto m = word.match(line); m.hasMatch() && m.captured(2).contains(text))
-            return m.captured(1).toDouble() * 25.4 / 72;
+        if (const auto m = word.match(line); m.hasMatch())
+            words.append({m.captured(3), m.captured(1).toDouble() * mmPerPoint,
+                          (m.captured(2).toDouble() - m.captured(1).toDouble()) * mmPerPoint});
+    return words;
+}
+
+// The top of a text's first word on a page, millimetres from the page's top edge; -1 when absent.
+double wordTop(const QString& pdf, int page, const QString& text)
+{
+    for (const PageWord& w : pageWords(pdf, page))
+        if (w.text.contains(text))
+            return w.top;
     return -1;
+}
+
+// The table's font size on the first page: the height most of its numbers have, the print scale of
+// 97 % undone, to a tenth.
+double tableFontSize(const QString& pdf)
+{
+    static const QRegularExpression number(QStringLiteral("^-?\\d+\\.\\d+$"));
+    QMap<int, int> tenths;
+    for (const PageWord& w : pageWords(pdf, 1))
+        if (number.match(w.text).hasMatch())
+            ++tenths[qRound(w.height / 0.97 * 10)];
+    int most = 0;
+    for (auto t = tenths.cbegin(); t != tenths.cend(); ++t)
+        if (t.value() > tenths.value(most))
+            most = t.key();
+    return most / 10.0;
 }
 
 int expectedPages(const SurveyRecord& survey, int rowsPerPage)
@@ -305,6 +343,67 @@ private slots:
         const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, id);
         QCOMPARE(stored.Detail.測定表_LineN, 40.0);
         QCOMPARE(stored.Detail.測定表_FontSize, 4.5);
+    }
+
+    // 行数 or 文字ｻｲｽﾞ typed over and saved at once by 保存, a picture button that takes no focus: the file
+    // holds what the box shows once settled, and the next PDF is drawn with the same.
+    void aSettingSavedByThePictureButtonIsWhatTheBoxShows_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");  // typed and left first
+        QTest::addColumn<QString>("typed");   // then over the whole text, and 保存 clicked
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("行数 5 over 40") << "行数" << "40" << "5" << "10";
+        QTest::newRow("行数 emptied") << "行数" << "40" << "" << "10";
+        QTest::newRow("文字ｻｲｽﾞ 0.5 over 4.5") << "文字ｻｲｽﾞ" << "4.5" << "0.5" << "1.0";
+        QTest::newRow("文字ｻｲｽﾞ ０．５ by the input method") << "文字ｻｲｽﾞ" << "4.5" << "０．５" << "1.0";
+    }
+    void aSettingSavedByThePictureButtonIsWhatTheBoxShows()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        const bool rows = box == QStringLiteral("行数");
+        const QString pdf = out.filePath(QStringLiteral("設定%1.PDF").arg(QTest::currentDataTag()));
+        answerFileDialogs({pdf});
+        ScriptedChildren script;
+        RecordingUi ui;
+        int32_t id = 0;
+        QString shownOnSave, shownOnLeaving;
+        scriptTiltPrintDialog(script, id, nullptr, [&](frm傾斜Print* dialog) {
+                dialog->show();
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                QAbstractSpinBox* spin = rows ? static_cast<QAbstractSpinBox*>(dialog->ui().txtRows)
+                                              : static_cast<QAbstractSpinBox*>(dialog->ui().txtFontSize);
+                QLineEdit* edit = spin->findChild<QLineEdit*>();
+                for (const QString& text : {before, typed}) {
+                    QTest::mouseClick(edit, Qt::LeftButton);
+                    QVERIFY(spin->hasFocus());
+                    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(edit, Qt::Key_Delete);
+                    typeText(edit, text);
+                    if (text == before) QTest::keyClick(edit, Qt::Key_Tab);
+                }
+                QTest::mouseClick(dialog->ui().cmdSave, Qt::LeftButton);
+                shownOnSave = edit->text();
+                QVERIFY(spin->hasFocus());  // the picture button takes no focus
+                QTest::keyClick(edit, Qt::Key_Tab);
+                shownOnLeaving = edit->text();
+                shoot(dialog, QStringLiteral("frm傾斜Print-saved-") + QString::fromUtf8(QTest::currentDataTag()));
+                QTest::mouseClick(dialog->ui().cmdPDF, Qt::LeftButton);
+                QTest::mouseClick(dialog->ui().cmdCancel, Qt::LeftButton);
+            });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened.size(), 3);
+        QCOMPARE(ui.texts(), QStringList());
+        QCOMPARE(shownOnSave, shown);
+        QCOMPARE(shownOnLeaving, shown);
+        const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, id);
+        const double value = TextToValue(shown);
+        QCOMPARE(rows ? stored.Detail.測定表_LineN : stored.Detail.測定表_FontSize, value);
+        QCOMPARE(pageSizes(pdf).size(), expectedPages(stored, int(stored.Detail.測定表_LineN)));
+        QCOMPARE(tableFontSize(pdf), stored.Detail.測定表_FontSize);
     }
 
     void strainTablesGoToPdfOnA4Portrait()

@@ -1,7 +1,9 @@
-// What a number box shows once it is left: a ranged box keeps to its limits with its decimals, a
-// box with a pattern shows what it reads as; either way the text shown gives the value.
+// What a number box takes while typed and shows once it is left: a ranged box keeps to its limits
+// with its decimals, a box with a pattern shows what it reads as, markers included; either way the
+// text shown gives the value. A comma, letters and exponents are refused as they are typed.
 
 #include "LeadingNumber.h"
+#include "NumberMarkers.h"
 #include "SettledNumber.h"
 
 #include <gtest/gtest.h>
@@ -63,28 +65,84 @@ TEST(SettledNumberTest, APatternBoxShowsWhatItReadsAs) {
         const char16_t* typed;
         QString pattern;
         const char16_t* shown;
+        NumberMarker marker;  // what the shown text stands for
     } cases[] = {
-        // a number stays as typed, in ASCII
-        {u"12.346", twoDecimals, u"12.346"},   {u" 3.333 ", twoDecimals, u"3.333"},
-        {u"１２．３４６", twoDecimals, u"12.346"}, {u"−1.5", whole, u"-1.5"},
-        {u"1E+300", twoDecimals, u"1E+300"},
+        // a number shows through the pattern, in ASCII
+        {u"2.456", QStringLiteral("0.00"), u"2.46", NumberMarker::None},
+        {u"１２", QStringLiteral("0.00"), u"12.00", NumberMarker::None},
+        {u"12.346", twoDecimals, u"12.35", NumberMarker::None},
+        {u" 3.333 ", twoDecimals, u"3.33", NumberMarker::None},
+        {u"１２．３４６", twoDecimals, u"12.35", NumberMarker::None},
+        {u"−1.5", whole, u"-2", NumberMarker::None},
+        {u"12.346", QString(), u"12.346", NumberMarker::None},
+        // the markers stay the markers, in every width and case
+        {u"NP", twoDecimals, u"NP", NumberMarker::Np},
+        {u"np", twoDecimals, u"NP", NumberMarker::Np},
+        {u"nP", whole, u"NP", NumberMarker::Np},
+        {u"ＮＰ", twoDecimals, u"NP", NumberMarker::Np},
+        {u"ｎｐ", QString(), u"NP", NumberMarker::Np},
+        {u" Ｎp ", twoDecimals, u"NP", NumberMarker::Np},
+        {u"－", twoDecimals, u"－", NumberMarker::Dash},
+        {u"-", twoDecimals, u"－", NumberMarker::Dash},
+        {u"−", whole, u"－", NumberMarker::Dash},
+        {u" - ", QString(), u"－", NumberMarker::Dash},
         // a blank box gives no value and stays blank, as does a number beyond a double
-        {u"", twoDecimals, u""},               {u"　", whole, u""},
-        {u"1E400", twoDecimals, u""},          {u"-1e999x", whole, u""},
+        {u"", twoDecimals, u"", NumberMarker::Blank},
+        {u"　", whole, u"", NumberMarker::Blank},
+        {u"1E400", twoDecimals, u"", NumberMarker::Blank},
+        {u"-1e999x", whole, u"", NumberMarker::Blank},
         // anything else shows its leading number through the pattern
-        {u"12abc", twoDecimals, u"12.00"},     {u"abc", twoDecimals, u"0.00"},
-        {u"NaN", whole, u"0"},                 {u"-", twoDecimals, u"0.00"},
-        {u"７．５ｍ", whole, u"8"},            {u"12E", QString(), u"12"},
-        {u"inf", QString(), u"0"}};
+        {u"12abc", twoDecimals, u"12.00", NumberMarker::None},
+        {u"abc", twoDecimals, u"0.00", NumberMarker::None},
+        {u"NaN", whole, u"0", NumberMarker::None},
+        {u"N", twoDecimals, u"0.00", NumberMarker::None},
+        {u"NPX", twoDecimals, u"0.00", NumberMarker::None},
+        {u"--", twoDecimals, u"0.00", NumberMarker::None},
+        {u"2,5", twoDecimals, u"2.00", NumberMarker::None},
+        {u"７．５ｍ", whole, u"8", NumberMarker::None},
+        {u"12E", QString(), u"12", NumberMarker::None},
+        {u"inf", QString(), u"0", NumberMarker::None}};
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
         SCOPED_TRACE(typed.toStdString() + " through " + c.pattern.toStdString());
         const QString shown = SettleForPattern(typed, c.pattern);
         EXPECT_EQ(shown, QString::fromUtf16(c.shown));
-        EXPECT_EQ(SettleForPattern(shown, c.pattern), shown);
-        if (!shown.isEmpty()) {
+        EXPECT_EQ(SettleForPattern(shown, c.pattern), shown);  // left again, it stays
+        EXPECT_EQ(ReadNumberMarker(shown), c.marker);
+        if (c.marker == NumberMarker::None) {
             EXPECT_TRUE(IsNumberText(shown));
         }
+    }
+    // A number too wide for the box is shown whole, and reads back as itself.
+    const QString huge = SettleForPattern(QStringLiteral("1E+300"), twoDecimals);
+    EXPECT_TRUE(huge.endsWith(QStringLiteral(".00")));
+    EXPECT_EQ(ReadLeadingNumber(huge), 1e300);
+}
+
+TEST(SettledNumberTest, ABoxTakesANumberOnItsWayAndTheMarkersWhereItReadsThem) {
+    const struct {
+        const char16_t* typed;
+        bool number;   // a box without markers takes it
+        bool marker;   // a box with markers takes it
+    } cases[] = {
+        {u"", true, true},          {u"  ", true, true},         {u"12", true, true},
+        {u"-", true, true},         {u"+1", true, true},         {u"-12.", true, true},
+        {u".5", true, true},        {u" 12.5 ", true, true},     {u"１２．５", true, true},
+        {u"－３", true, true},      {u"−3", true, true},        {u"　１　", true, true},
+        {u"N", false, true},        {u"NP", false, true},        {u"np", false, true},
+        {u"ｎＰ", false, true},     {u"－", true, true},
+        // letters, exponents, commas, inner blanks, a second point or sign: refused
+        {u"2,5", false, false},     {u"1,250", false, false},    {u"１，２", false, false},
+        {u",", false, false},       {u"12a", false, false},      {u"1e5", false, false},
+        {u"1D5", false, false},     {u"NPX", false, false},      {u"NP1", false, false},
+        {u"P", false, false},       {u"1 2", false, false},      {u"1.2.3", false, false},
+        {u"--1", false, false},     {u"1-", false, false},       {u"ー3", false, false},
+        {u"nan", false, false},     {u"inf", false, false}};
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        EXPECT_EQ(IsTypedNumberText(typed, false), c.number);
+        EXPECT_EQ(IsTypedNumberText(typed, true), c.marker);
     }
 }
 
