@@ -193,7 +193,7 @@ void CellEditorQTest::keysReachTheHandlersFromTheEditor()
     QCOMPARE(f.grid->col(), 2);
     QVERIFY(!f.combo->isVisible());
 
-    // Text editors of both kinds: typing stays in the editor, Enter writes, Esc restores.
+    // Text editors of both kinds: what is typed replaces the cell's text, Enter writes it, Esc restores.
     auto* line = new QLineEdit(&f.window);
     line->hide();
     for (QWidget* editor : {static_cast<QWidget*>(f.textEditor), static_cast<QWidget*>(line)}) {
@@ -205,7 +205,7 @@ void CellEditorQTest::keysReachTheHandlersFromTheEditor()
         QWidget* target = QApplication::focusWidget();
         QTest::keyClicks(target, QStringLiteral("x"));
         QTest::keyClick(target, Qt::Key_Return);
-        QCOMPARE(f.grid->textMatrix(3, 1), QStringLiteral("3-1x"));
+        QCOMPARE(f.grid->textMatrix(3, 1), QStringLiteral("x"));
         QVERIFY(!editor->isVisible());
         QCOMPARE(f.grid->col(), 2);
 
@@ -214,7 +214,7 @@ void CellEditorQTest::keysReachTheHandlersFromTheEditor()
         target = QApplication::focusWidget();
         QTest::keyClicks(target, QStringLiteral("y"));
         QTest::keyClick(target, Qt::Key_Escape);
-        QCOMPARE(f.grid->textMatrix(3, 1), QStringLiteral("3-1x"));
+        QCOMPARE(f.grid->textMatrix(3, 1), QStringLiteral("x"));
         QVERIFY(!editor->isVisible());
     }
 }

@@ -22,6 +22,7 @@
 #include "RecordingUi.h"
 #include "ShownCells.h"
 #include "ReportControl.h"
+#include "StoredRainfall.h"
 #include "StringSub01.h"
 #include "TestPictures.h"
 #include "TypedText.h"
@@ -80,14 +81,7 @@ namespace {
 
 using Script = std::function<void(QDialog*)>;
 
-RainfallStation storedStation(int32_t key) {
-    CloseAllDatabases();
-    RainfallStation station;
-    int32_t no = key;
-    LoadSaveRainfallStation(LoadStationOp, no, station);
-    CloseAllDatabases();
-    return station;
-}
+RainfallStation storedStation(int32_t key) { return StoredRainfallStation(key); }
 
 // The rainfall the file holds for the station on a day; MissingValue when it has no row of that day.
 double storedRainfallOn(int32_t key, double date) {
@@ -440,6 +434,7 @@ private slots:
         runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
             enterStation(w, u, 1);
             FlexGrid* grid = u.grid雨量;
+            grid->scrollToTop();  // from the new day's row below
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, 3, 2));
             QCOMPARE(grid->row(), 3);
             QCOMPARE(grid->col(), 1);
