@@ -445,6 +445,38 @@ private slots:
         });
     }
 
+    // A click on a 雨量 cell, typing, Escape, a click on the same cell and 「9」 Enter: the cell and the file hold 9.
+    void aRainfallTypedAfterEscapeAndAClickReplacesTheCell() {
+        QString date, shown;
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            FlexGrid* grid = u.grid雨量;
+            grid->scrollToTop();
+            date = grid->textMatrix(2, 0);
+            QVERIFY(Runtime::ReadLeadingNumber(grid->textMatrix(2, 1)) >= 10);  // a value of two digits or more
+            auto clickCell = [&] {
+                QWidget* under = grid->viewport()->childAt(cellCentre(grid, 2, 1));  // an editor open on it, or none
+                QWidget* target = under ? under : grid->viewport();
+                QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid->viewport(), cellCentre(grid, 2, 1)));
+            };
+            clickCell();
+            QTRY_VERIFY(grid->isEditing());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(grid->isEditing());  // the cell open for typing again, as the user sees it before the click
+            clickCell();
+            QVERIFY(grid->isEditing());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+            shot(&w, "input-rainfall-retyped");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            shown = grid->textMatrix(2, 1);
+            u.cmdOK->click();
+            u.cmdClose->click();
+        });
+        QCOMPARE(shown, QStringLiteral("9"));
+        QCOMPARE(storedRainfallOn(1, TextToDate(date)), 9.0);
+    }
+
     void sortingByPlaceRenumbersAndKeepsTheSelection() {
         runRainfall([&](frm雨量Input&, const Ui::frm雨量Input& u) {
             FlexGrid* list = u.grid観測地域;
