@@ -577,7 +577,7 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
         if (!cellIsVisible(row, index.column()))
             return false;
         bool cancel = false;
-        emit startEdit(index.row() + 1, index.column(), &cancel);
+        emit startEdit(row, index.column(), &cancel);
         if (cancel)
             return false;
         cellItem(index.row() + 1, index.column(), true);
