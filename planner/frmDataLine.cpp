@@ -100,10 +100,6 @@ void frmDataLine::connectEditors()
         if (button == Qt::LeftButton && IsColorButtonHit(grid, static_cast<float>(x)))
             PickStyleColor();
     });
-    connect(grid, &FlexGrid::beforeScroll, this, [this] {
-        m_ui->cboLineType->hide();
-        m_ui->cboMarkType->hide();
-    });
 
     DropList* lineType = m_ui->cboLineType;
     connect(lineType, &QComboBox::activated, this, [this] {

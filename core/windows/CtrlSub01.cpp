@@ -14,6 +14,7 @@
 #include "DatePicker.h"
 #include "DateSerial.h"
 #include "FlexGrid.h"
+#include "FloatingCellEditor.h"
 #include "KeyedStatusBar.h"
 #include "LeadingNumber.h"
 #include "ModifierButton.h"
@@ -60,14 +61,18 @@ void handleCellKey(QWidget* editor, FlexGrid* grid, int keyCode, const QString& 
         if (hadFocus)
             grid->setFocus();
     };
+    // Only an editor lying on the current cell writes into it.
+    const bool onCell = EditorLiesOnCurrentCell(editor, grid);
     switch (keyCode) {
     case Qt::Key_Escape:
-        grid->setText(ControlTag(editor));
+        if (onCell)
+            grid->setText(ControlTag(editor));
         hide();
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        grid->setText(enterText);
+        if (onCell)
+            grid->setText(enterText);
         hide();
         grid->setCol(grid->col() + 1);
         break;

@@ -44,6 +44,7 @@ void SetFormInnerHeight(QWidget* window, double clientHeight);
 // Key handling of the floating cell editors (Qt key codes): Esc puts the old text (the editor's
 // Tag) back and hides the editor; Enter writes the list index (combo) or the text (text editor),
 // hides it and moves one column right; Up and Down hide it and move a data row up or down.
+// An editor that does not lie on the current cell (EditorLiesOnCurrentCell) writes nothing into it.
 // The key code is left as it is.
 void HandleCellComboKey(QComboBox* editor, FlexGrid* grid, int& keyCode, int shift);
 void HandleCellTextKey(QWidget* editor, FlexGrid* grid, int& keyCode, int shift);

@@ -5,31 +5,18 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "CellEditorTyping.h"
 #include "ControlTag.h"
 #include "CtrlSub01.h"
 #include "FlexGrid.h"
+#include "FloatingCellEditor.h"
 #include "LeadingNumber.h"
 #include "NextDateText.h"
 #include "Rounding.h"
-#include "TabStops.h"
 
 namespace {
 
-bool canOpenEditor(const FlexGrid* grid)
-{
-    return grid->row() >= 1 && grid->colIsVisible(grid->col()) && grid->rowIsVisible(grid->row());
-}
-
-// Lays the editor exactly over the current cell, whatever widget it belongs to.
-void coverCurrentCell(const FlexGrid* grid, QWidget* editor)
-{
-    const QRect cell = grid->currentCellRect();
-    QPoint topLeft = grid->mapToGlobal(cell.topLeft());
-    if (QWidget* parent = editor->parentWidget())
-        topLeft = parent->mapFromGlobal(topLeft);
-    editor->setGeometry(QRect(topLeft, cell.size()));
-}
-
+// Shows the editor laid on its cell with the cell's text kept for Esc, and gives it the focus.
 void showOverCell(const FlexGrid* grid, QWidget* editor)
 {
     SetControlTag(editor, grid->text());
@@ -96,29 +83,31 @@ void ScrollRowIntoView(FlexGrid* grid)
 
 void BeginCellComboEdit(FlexGrid* grid, QComboBox* combo)
 {
-    if (!grid || !combo || !canOpenEditor(grid))
+    if (!grid || !combo || !LayEditorOnCell(grid, combo))
         return;
     const int32_t i = Runtime::CLngRound(Runtime::ReadLeadingNumber(grid->text()));
     int index = 0;
     if (i >= 0)
         index = i >= combo->count() ? combo->count() - 1 : i;
-    coverCurrentCell(grid, combo);
     combo->setCurrentIndex(index);
     showOverCell(grid, combo);
 }
 
 void BeginCellTextEdit(FlexGrid* grid, QWidget* editor)
 {
-    if (!grid || !editor || !canOpenEditor(grid))
+    if (!grid || !editor || !LayEditorOnCell(grid, editor))
         return;
-    coverCurrentCell(grid, editor);
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
+    QLineEdit* line = qobject_cast<QLineEdit*>(editor);
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         combo->setEditText(grid->text());
-    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line = combo->lineEdit();
+    } else if (line) {
         line->setText(grid->text());
-    else
+    } else {
         editor->setProperty("text", grid->text());
+    }
     showOverCell(grid, editor);
+    ArmCellEditorText(line);
 }
 
 void AutoFillNextDate(FlexGrid* grid, bool daily)
@@ -139,6 +128,6 @@ void ConnectCellEditorKeys(QWidget* editor, FlexGrid* grid, bool listChoice)
 {
     if (editor && grid && (!listChoice || qobject_cast<QComboBox*>(editor))) {
         editor->installEventFilter(new CellEditorKeys(editor, grid, listChoice));
-        SetCellEditorHost(editor, grid);
+        KeepEditorOnCell(editor, grid); // its filter sees the keys first
     }
 }

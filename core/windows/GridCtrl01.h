@@ -12,9 +12,11 @@ class QWidget;
 void SelectGridRowById(FlexGrid* grid, int32_t key);
 // Scrolls until the current data row shows (stopping at the last row).
 void ScrollRowIntoView(FlexGrid* grid);
-// Opens a drop-down list over the current data cell, selecting the index the cell holds.
+// Opens a drop-down list over the current data cell (LayEditorOnCell), selecting the index the cell holds; nothing
+// happens when the cell is not in view.
 void BeginCellComboEdit(FlexGrid* grid, QComboBox* combo);
-// Opens a text editor (a line edit or an editable combo) over the current data cell.
+// Opens a text editor (a line edit or an editable combo) over the current data cell with the cell's whole text
+// selected, so that what is typed replaces it (ArmCellEditorText); nothing happens when the cell is not in view.
 void BeginCellTextEdit(FlexGrid* grid, QWidget* editor);
 // Rewrites the current cell as a date "yyyy/mm/dd", or fills an empty one from the cells above
 // (the next day; with daily false the step between the two dates above). The title row is
@@ -23,5 +25,5 @@ void AutoFillNextDate(FlexGrid* grid, bool daily = true);
 
 // Wires a floating editor to its grid: forwards Esc, Enter, Up and Down pressed in the editor
 // to HandleCellComboKey (listChoice, a drop-down list) or HandleCellTextKey (a line edit or an
-// editable combo); Tab and Shift+Tab in it leave the grid.
+// editable combo), and keeps it to its cell (KeepEditorOnCell); Tab and Shift+Tab in it leave the grid.
 void ConnectCellEditorKeys(QWidget* editor, FlexGrid* grid, bool listChoice);

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include "CellEditorTyping.h"
 #include "FittingItemDelegate.h"
 #include "LeadingNumber.h"
 #include "PatternFormatter.h"
@@ -75,11 +76,24 @@ public:
         editor->setFrame(false);
         editor->setAutoFillBackground(true); // widened, it covers the neighbouring cells
         editor->setAlignment(m_grid->colAlignment(index.column()));
+        // The cells' selection colours are plain in input mode; the text the editor selects shows selected.
+        QPalette palette = editor->palette();
+        const QPalette standard = QApplication::palette(editor);
+        palette.setColor(QPalette::Highlight, standard.color(QPalette::Highlight));
+        palette.setColor(QPalette::HighlightedText, standard.color(QPalette::HighlightedText));
+        editor->setPalette(palette);
         Q_UNUSED(option);
         editor->setProperty("gridRow", index.row() + 1);
         editor->setProperty("gridCol", index.column());
         QObject::connect(editor, &QLineEdit::textChanged, editor, [this, editor] { fitEditorToText(editor); });
         return editor;
+    }
+
+    // The cell's text, whole and selected: what is typed replaces it.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        FittingItemDelegate::setEditorData(editor, index);
+        ArmCellEditorText(qobject_cast<QLineEdit*>(editor));
     }
 
     // The editor lies over its cell, widened over the neighbouring cells as far as its text needs.
@@ -263,6 +277,8 @@ void FlexGrid::setCurrent(int r, int c)
 {
     r = std::clamp(r, 0, rows() - 1);
     c = std::clamp(c, 0, std::max(0, cols() - 1));
+    // Rows just added get their place and the scroll range its length now, so that the view can scroll to them.
+    executeDelayedItemsLayout();
     m_syncing = true;
     if (r >= 1 && cols() > 0)
         setCurrentCell(r - 1, c);
@@ -358,6 +374,21 @@ bool FlexGrid::colIsVisible(int c) const
     return x < viewport()->width() && x + columnWidth(c) > 0;
 }
 
+bool FlexGrid::cellIsWhollyVisible(int r, int c) const
+{
+    if (r < 1 || !cellIsVisible(r, c))
+        return false;
+    return viewport()->rect().contains(visualRect(model()->index(r - 1, c)));
+}
+
+void FlexGrid::showCell(int r, int c)
+{
+    if (r >= 1 && inGrid(r, c)) {
+        executeDelayedItemsLayout();
+        scrollTo(model()->index(r - 1, c));
+    }
+}
+
 QRect FlexGrid::cellRectInWidget(int r, int c) const
 {
     if (!inGrid(r, c))
@@ -415,6 +446,14 @@ void FlexGrid::scrollContentsBy(int dx, int dy)
 {
     emit beforeScroll();
     QTableWidget::scrollContentsBy(dx, dy);
+    // An editor whose cell went out of view would take keys the user cannot see go in: it stores what was typed
+    // and closes.
+    if (isEditing() && currentIndex().isValid() && !cellIsVisible(currentIndex().row() + 1, currentIndex().column())) {
+        const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+        commitEdit();
+        if (hadFocus)
+            setFocus();
+    }
 }
 
 void FlexGrid::setCellPicture(int r, int c, const QPixmap& picture, const QString& key)
@@ -532,8 +571,13 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     if (!m_editable || !index.isValid() || index.column() < m_fixedCols)
         return false;
     if (state() != EditingState && (trigger & editTriggers() || trigger == AllEditTriggers)) {
+        const int row = index.row() + 1;
+        if (!cellIsVisible(row, index.column()))
+            showCell(row, index.column());
+        if (!cellIsVisible(row, index.column()))
+            return false;
         bool cancel = false;
-        emit startEdit(index.row() + 1, index.column(), &cancel);
+        emit startEdit(row, index.column(), &cancel);
         if (cancel)
             return false;
         cellItem(index.row() + 1, index.column(), true);

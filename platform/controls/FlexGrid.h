@@ -22,7 +22,8 @@ public:
     int fixedCols() const { return m_fixedCols; }
     void setFixedCols(int cols);
 
-    // Current cell. Row 0 may be current (no data cell is then selected).
+    // Current cell. Row 0 may be current (no data cell is then selected). A data cell made current is scrolled
+    // into view while the grid shows, rows just added included.
     int row() const { return m_row; }
     void setRow(int row);
     int col() const { return m_col; }
@@ -43,6 +44,11 @@ public:
 
     bool rowIsVisible(int row) const;
     bool colIsVisible(int col) const;
+    // A data cell shows in the grid's window at all, or whole.
+    bool cellIsVisible(int row, int col) const { return rowIsVisible(row) && colIsVisible(col); }
+    bool cellIsWhollyVisible(int row, int col) const;
+    // Scrolls the least that brings a data cell wholly into view (as much of it as the window holds).
+    void showCell(int row, int col);
 
     // The current cell's rectangle in this widget's coordinates, in pixels and in twips.
     QRect currentCellRect() const;
@@ -86,7 +92,10 @@ public:
     QString colFormat(int col) const;
     void setBackColor(int rgb);
 
-    // The grid's own text editor (editable() lets the user type into data cells).
+    // The grid's own text editor (editable() lets the user type into data cells). It opens only on a cell in view
+    // (a key typed on a cell out of view brings it into view first), with the cell's whole text selected so that
+    // what is typed replaces it (ArmCellEditorText); when the grid scrolls its cell out of view, the text typed
+    // is stored and the editor closes, the grid keeping the focus.
     bool editable() const { return m_editable; }
     void setEditable(bool on) { m_editable = on; }
     void editCell();

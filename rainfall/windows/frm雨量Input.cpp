@@ -4,6 +4,7 @@
 #include "DataBaseAccessRainfall.h"
 #include "DateSerial.h"
 #include "FlexGrid.h"
+#include "FloatingCellEditor.h"
 #include "GridCtrl01.h"
 #include "LeadingNumber.h"
 #include "ModalChild.h"
@@ -16,7 +17,6 @@
 #include "Rounding.h"
 #include "SmallestWindow.h"
 #include "StringSub01.h"
-#include "TabStops.h"
 #include "Twips.h"
 #include "UiServices.h"
 #include "ValueMarkers.h"
@@ -345,15 +345,14 @@ void frm雨量Input::printYearSheet() {
 void frm雨量Input::connectDayGrid() {
     FlexGrid* grid = m_ui->grid雨量;
     DatePicker* picker = m_ui->dtPick;
-    SetCellEditorHost(picker, grid);  // Tab and Shift+Tab in the picker leave the grid
+    // Hidden when the grid scrolls or the user resizes a column; Tab and Shift+Tab in it leave the grid.
+    KeepEditorOnCell(picker, grid);
     connect(grid, &FlexGrid::currentCellMoved, this, [this] { dayCellMoved(); });
     connect(grid, &FlexGrid::startEdit, this, [this](int row, int col, bool* cancel) { startDayEdit(row, col, cancel); });
     connect(grid, &FlexGrid::editorEnterPressed, this, [this] { dayEditorEnter(); });
-    connect(grid, &FlexGrid::beforeScroll, this, [this] { hideDatePicker(false); });
     connect(grid, &FlexGrid::beforeSort, this, [this] { hideDatePicker(false); });
-    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { hideDatePicker(false); });
-    connect(picker, &QDateEdit::dateChanged, this, [this, grid, picker] {
-        if (!picker->isHidden()) grid->setText(dateText(picker->value()));
+    connect(picker, &QDateEdit::dateChanged, this, [grid, picker] {
+        if (EditorLiesOnCurrentCell(picker, grid)) grid->setText(dateText(picker->value()));
     });
     connect(picker, &DatePicker::keyDown, this,
             [this](int key, Qt::KeyboardModifiers, bool* handled) { datePickerKey(key, handled); });
@@ -394,9 +393,7 @@ void frm雨量Input::startDayEdit(int row, int col, bool* cancel) {
 void frm雨量Input::showDatePicker() {
     FlexGrid* grid = m_ui->grid雨量;
     DatePicker* picker = m_ui->dtPick;
-    const QRect cell = grid->currentCellRect();
-    const QPoint topLeft = grid->mapTo(picker->parentWidget(), cell.topLeft());
-    picker->setGeometry(QRect(topLeft, cell.size()));
+    if (!LayEditorOnCell(grid, picker)) return;
     const QString text = grid->text();
     const double date = TextToDate(text);
     {

@@ -33,14 +33,6 @@ inline bool BringUp(QWidget* window) {
     return QTest::qWaitForWindowActive(window);
 }
 
-// The window with its frame as the screen shows it.
-inline QPixmap ScreenPicture(QWidget* window) {
-    window->repaint();
-    QTest::qWait(100);  // only for the picture: the window manager draws the frame on its own time
-    const QRect frame = OuterFrame(window);
-    return window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-}
-
 // Runs steps in the next modal window to come up, inside its modal run, once it is framed and active: called just
 // before the key or click that opens it, which returns only when the window has closed. The window is looked for on
 // each turn of the event loop, so that whatever the opening does first (a wait message, a hidden print job) goes on

@@ -15,7 +15,9 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QRect>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 #include <QWindow>
@@ -42,6 +44,14 @@ inline QRect OuterFrame(const QWidget* window) {
 }
 
 inline bool Framed(const QWidget* window) { return OuterFrame(window) != window->geometry(); }
+
+// The window with its frame as the screen shows it.
+inline QPixmap ScreenPicture(QWidget* window) {
+    window->repaint();
+    QTest::qWait(100);  // only for the picture: the window manager draws the frame on its own time
+    const QRect frame = OuterFrame(window);
+    return window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+}
 
 // Waits until the window manager has framed the window and its frame has kept still for a moment.
 inline bool WaitForSettledFrame(QWidget* window) {

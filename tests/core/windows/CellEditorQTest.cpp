@@ -9,7 +9,9 @@
 
 #include "ControlTag.h"
 #include "CtrlSub01.h"
+#include "DatePicker.h"
 #include "FlexGrid.h"
+#include "FloatingCellEditor.h"
 #include "GridCtrl01.h"
 #include "GridCtrl02.h"
 #include "PictureList.h"
@@ -54,6 +56,12 @@ private slots:
     void comboEditOnTitleRowDoesNothing();
     void textEditCoversTheCell();
     void keysReachTheHandlersFromTheEditor();
+    void aFloatingEditorStaysOnItsCell_data();
+    void aFloatingEditorStaysOnItsCell();
+    void anEditorOffItsCellWritesNothing_data();
+    void anEditorOffItsCellWritesNothing();
+    void aTextEditorTakesTypingAsTheCellsNewText_data();
+    void aTextEditorTakesTypingAsTheCellsNewText();
     void selectsRowByKey();
     void scrollsCurrentRowIntoView();
     void colorButtonHit();
@@ -193,7 +201,7 @@ void CellEditorQTest::keysReachTheHandlersFromTheEditor()
     QCOMPARE(f.grid->col(), 2);
     QVERIFY(!f.combo->isVisible());
 
-    // Text editors of both kinds: typing stays in the editor, Enter writes, Esc restores.
+    // Text editors of both kinds: what is typed replaces the cell's text, Enter writes it, Esc restores.
     auto* line = new QLineEdit(&f.window);
     line->hide();
     for (QWidget* editor : {static_cast<QWidget*>(f.textEditor), static_cast<QWidget*>(line)}) {
@@ -205,7 +213,7 @@ void CellEditorQTest::keysReachTheHandlersFromTheEditor()
         QWidget* target = QApplication::focusWidget();
         QTest::keyClicks(target, QStringLiteral("x"));
         QTest::keyClick(target, Qt::Key_Return);
-        QCOMPARE(f.grid->textMatrix(3, 1), QStringLiteral("3-1x"));
+        QCOMPARE(f.grid->textMatrix(3, 1), QStringLiteral("x"));
         QVERIFY(!editor->isVisible());
         QCOMPARE(f.grid->col(), 2);
 
@@ -214,9 +222,172 @@ void CellEditorQTest::keysReachTheHandlersFromTheEditor()
         target = QApplication::focusWidget();
         QTest::keyClicks(target, QStringLiteral("y"));
         QTest::keyClick(target, Qt::Key_Escape);
-        QCOMPARE(f.grid->textMatrix(3, 1), QStringLiteral("3-1x"));
+        QCOMPARE(f.grid->textMatrix(3, 1), QStringLiteral("x"));
         QVERIFY(!editor->isVisible());
     }
+}
+
+void CellEditorQTest::aFloatingEditorStaysOnItsCell_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("staysOpen");
+    for (const char* editor : {"list", "editable list", "text box", "date picker"}) {
+        const QString e = QString::fromLatin1(editor);
+        QTest::newRow(qPrintable(e + QStringLiteral(": the grid scrolls"))) << e << "scroll" << false;
+        QTest::newRow(qPrintable(e + QStringLiteral(": hidden by the window"))) << e << "hide" << false;
+        QTest::newRow(qPrintable(e + QStringLiteral(": the cursor moved by the window"))) << e << "move" << false;
+        QTest::newRow(qPrintable(e + QStringLiteral(": a column before it widens"))) << e << "widen" << true;
+        QTest::newRow(qPrintable(e + QStringLiteral(": the grid moves in its window"))) << e << "shift" << true;
+    }
+}
+
+// Whatever happens to the grid under a floating editor, the editor lies on the current cell, in view, with the
+// focus, or it is hidden and the grid has the focus; a key typed then writes into no cell.
+void CellEditorQTest::aFloatingEditorStaysOnItsCell()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, change);
+    QFETCH(bool, staysOpen);
+    Form f;
+    f.grid->setRows(60);
+    QApplication::setActiveWindow(&f.window);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QWidget* e = f.combo;
+    if (editor == u"editable list") {
+        e = f.textEditor;
+    } else if (editor == u"text box") {
+        e = new QLineEdit(&f.window);
+    } else if (editor == u"date picker") {
+        e = new DatePicker(&f.window);
+        e->hide();
+    }
+    ConnectCellEditorKeys(e, f.grid, editor == u"list");
+    f.grid->setFocus();
+    f.grid->setCurrent(3, 1);
+    if (editor == u"list")
+        BeginCellComboEdit(f.grid, f.combo);
+    else if (editor != u"date picker")
+        BeginCellTextEdit(f.grid, e);
+    else if (LayEditorOnCell(f.grid, e)) { // as the rainfall grid opens its picker
+        e->show();
+        e->setFocus();
+    }
+    QTRY_VERIFY(e->isVisible() && (e->hasFocus() || e->isAncestorOf(QApplication::focusWidget())));
+    QVERIFY(EditorLiesOnCurrentCell(e, f.grid));
+
+    if (change == u"scroll")
+        f.grid->setTopRow(20);
+    else if (change == u"hide")
+        e->hide();
+    else if (change == u"move")
+        f.grid->setCurrent(4, 1);
+    else if (change == u"widen")
+        f.grid->setColWidth(0, f.grid->colWidth(0) + 1500);
+    else if (change == u"shift")
+        f.grid->move(f.grid->pos() + QPoint(20, 45));
+
+    QCOMPARE(e->isVisible(), staysOpen);
+    QWidget* focus = QApplication::focusWidget();
+    if (staysOpen) {
+        QVERIFY(EditorLiesOnCurrentCell(e, f.grid));
+        QVERIFY(focus == e || e->isAncestorOf(focus));
+    } else {
+        QCOMPARE(focus, f.grid);
+    }
+    QStringList before;
+    for (int r = 1; r < 6; ++r)
+        before << f.grid->textMatrix(r, 1);
+    QTest::keyClicks(focus, QStringLiteral("5"));
+    QStringList after;
+    for (int r = 1; r < 6; ++r)
+        after << f.grid->textMatrix(r, 1);
+    QCOMPARE(after, before);
+}
+
+void CellEditorQTest::anEditorOffItsCellWritesNothing_data()
+{
+    QTest::addColumn<bool>("listChoice");
+    QTest::addColumn<int>("key");
+    QTest::newRow("list, Enter") << true << int(Qt::Key_Return);
+    QTest::newRow("list, Esc") << true << int(Qt::Key_Escape);
+    QTest::newRow("text, Enter") << false << int(Qt::Key_Return);
+    QTest::newRow("text, Esc") << false << int(Qt::Key_Escape);
+}
+
+// An editor opened on (3, 1) whose cursor was moved away without it writes neither its text nor the old one.
+void CellEditorQTest::anEditorOffItsCellWritesNothing()
+{
+    QFETCH(bool, listChoice);
+    QFETCH(int, key);
+    Form f;
+    QComboBox* editor = listChoice ? f.combo : f.textEditor;
+    f.grid->setCurrent(3, 1);
+    if (listChoice)
+        BeginCellComboEdit(f.grid, editor);
+    else
+        BeginCellTextEdit(f.grid, editor);
+    QVERIFY(editor->isVisible());
+    if (listChoice)
+        editor->setCurrentIndex(3);
+    else
+        editor->setEditText(QStringLiteral("typed"));
+    f.grid->setCurrent(5, 1);
+    int keyCode = key;
+    if (listChoice)
+        HandleCellComboKey(editor, f.grid, keyCode, 0);
+    else
+        HandleCellTextKey(editor, f.grid, keyCode, 0);
+    QCOMPARE(f.grid->textMatrix(3, 1), QStringLiteral("3-1"));
+    QCOMPARE(f.grid->textMatrix(5, 1), QStringLiteral("5-1"));
+    QVERIFY(!editor->isVisible());
+}
+
+void CellEditorQTest::aTextEditorTakesTypingAsTheCellsNewText_data()
+{
+    QTest::addColumn<bool>("combo");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("stored");
+    for (bool combo : {false, true}) {
+        const QString kind = combo ? QStringLiteral("editable list") : QStringLiteral("text box");
+        QTest::newRow(qPrintable(kind + QStringLiteral(", typed"))) << combo << QString() << QStringLiteral("9");
+        QTest::newRow(qPrintable(kind + QStringLiteral(", a click, typed"))) << combo << QStringLiteral("click")
+                                                                                << QStringLiteral("9");
+        QTest::newRow(qPrintable(kind + QStringLiteral(", a double click at its start, typed")))
+            << combo << QStringLiteral("double click") << QStringLiteral("93-1");
+    }
+}
+
+// A text editor opened over the cell holding "3-1": "9" and Enter store 9, also after a click on it (the cell chosen
+// again); a double click puts the caret where it lands.
+void CellEditorQTest::aTextEditorTakesTypingAsTheCellsNewText()
+{
+    QFETCH(bool, combo);
+    QFETCH(QString, before);
+    QFETCH(QString, stored);
+    Form f;
+    QApplication::setActiveWindow(&f.window);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QWidget* editor = combo ? static_cast<QWidget*>(f.textEditor) : new QLineEdit(&f.window);
+    ConnectCellEditorKeys(editor, f.grid, false);
+    f.grid->setCurrent(3, 1);
+    BeginCellTextEdit(f.grid, editor);
+    QLineEdit* line = combo ? f.textEditor->lineEdit() : qobject_cast<QLineEdit*>(editor);
+    QTRY_VERIFY(line->hasFocus() || editor->hasFocus());
+    if (!before.isEmpty()) {
+        const int at = line->cursorPosition();
+        line->setCursorPosition(0); // only to find where the first character starts
+        const QPoint start = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(1, 0);
+        line->setCursorPosition(at);
+        line->selectAll();
+        if (before == u"click")
+            QTest::mouseClick(line, Qt::LeftButton, {}, start);
+        else
+            QTest::mouseDClick(line, Qt::LeftButton, {}, start);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.grid->textMatrix(3, 1), stored);
 }
 
 void CellEditorQTest::selectsRowByKey()

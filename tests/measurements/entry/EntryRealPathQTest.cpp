@@ -365,6 +365,44 @@ private slots:
         QCOMPARE(added->Rows[1].指示値Y1, 3.0);
     }
 
+    // Readings typed down the X1 column (列単位(縦)入力) past the rows the grid shows: each goes into an editor laid
+    // on its own cell, in view, and every depth stores its reading.
+    void readingsTypedDownPastTheRowsShownAreStored()
+    {
+        const int32_t id = SurveyWorld::storedHeads(InclinometerKind).value(0).section(u':', 0, 0).toInt();
+        int depths = 0;
+        QStringList faults;
+        ScriptedChildren script;
+        RecordingUi ui;
+        scriptNewTiltEntry(script, QStringLiteral("縦入力"), [&](frm傾斜Experiment* entry) {
+            entry->mnuInputType[1]->trigger();
+            FlexGrid* grid = entry->grid();
+            depths = grid->rows() - 1;
+            QVERIFY2(!grid->rowIsVisible(depths), "the grid shows every depth: nothing scrolls");
+            for (int row = 1; row <= depths; ++row) {
+                QTRY_VERIFY(grid->isEditing());
+                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                QVERIFY(editor && grid->isAncestorOf(editor));
+                const QRect place(editor->mapTo(grid->viewport(), QPoint(0, 0)), editor->size());
+                if (grid->row() != row || grid->col() != 2 || !grid->cellIsWhollyVisible(row, 2) ||
+                    !grid->viewport()->rect().contains(place))
+                    faults << QStringLiteral("row %1: the editor is at (%2, %3), top row %4")
+                                  .arg(row).arg(grid->row()).arg(grid->col()).arg(grid->topRow());
+                QTest::keyClicks(editor, QString::number(row) + QStringLiteral(".5"));
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+            SaveTestPicture(entry, QStringLiteral("measurements"), QStringLiteral("entry-grid-typed-down"));
+        });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened.size(), 3);
+        QCOMPARE(ui.boxes.size(), 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const MeasurementRecord* added = measurementBy(SurveyWorld::storedSurvey(InclinometerKind, id), QStringLiteral("縦入力"));
+        QVERIFY(added);
+        QCOMPARE(added->Rows.UpperBound(), depths);
+        for (int row = 1; row <= depths; ++row) QCOMPARE(added->Rows[row].指示値X1, row + 0.5);
+    }
+
     void aNewStrainSurveyGetsItsDepthsAndReadings()
     {
         const QStringList before = SurveyWorld::storedHeads(StrainGaugeKind);

@@ -12,6 +12,7 @@
 #include "FlexGrid.h"
 #include "ModalChild.h"
 #include "PictureList.h"
+#include "TestPictures.h"
 #include "Twips.h"
 #include "frmDataLine.h"
 #include "frmGraphSetting.h"
@@ -19,6 +20,7 @@
 #include "ui_frmGraphSetting.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -91,6 +93,7 @@ private slots:
     void fillerColumnSendsTheCursorBack();
     void lineTypeEditorKeys();
     void markEditorWritesTheChosenOrTypedMark();
+    void sizesTypedDownPastTheRowsShownAndATypedMarkReplaceTheCells();
     void ownEditorRefusesWhatIsNoWholeNumber();
     void ownEditorTakesAFullWidthNumber();
     void colourButtonPicksAtTheCellsLowerRightCorner();
@@ -339,6 +342,47 @@ void SeriesStyleGridQTest::markEditorWritesTheChosenOrTypedMark()
     QCOMPARE(grid->col(), 6);
     filled.readBack();
     QCOMPARE(world.sheet().MeasurementLines[1].Mark.MarkChar, QStringLiteral("＊"));
+}
+
+// 印寸 typed down the rows with Down, past the rows the window shows: each size goes into an editor on its own cell,
+// in view, and replaces the size there; a mark typed into the mark editor after a click on it replaces the mark.
+void SeriesStyleGridQTest::sizesTypedDownPastTheRowsShownAndATypedMarkReplaceTheCells()
+{
+    constexpr int measurements = 24;
+    ChartDialogWorld world(1, measurements, 1);
+    world.sheet().MeasurementLines.Resize(measurements);
+    for (int m = 1; m <= measurements; ++m)
+        world.sheet().MeasurementLines[m] = styled(1, 1, 0, QStringLiteral("○"), 12, 0);
+    FilledGrid filled(world, false);
+    frmDataLine& window = filled.window;
+    QVERIFY(filled.showActive());
+    FlexGrid* grid = window.ui().gridDataLine;
+    QVERIFY(grid->rowHeight(measurements) > 0);
+    QVERIFY2(!grid->rowIsVisible(measurements), "the window shows every row: nothing scrolls");
+    QStringList faults;
+    QVERIFY(filled.openEditor(1, 6));
+    for (int row = 1; row <= measurements; ++row) {
+        QTRY_VERIFY(grid->isEditing());
+        auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(line && grid->isAncestorOf(line));
+        if (grid->row() != row || !grid->cellIsWhollyVisible(row, 6))
+            faults << QStringLiteral("size %1 typed at (%2, %3), top row %4").arg(row).arg(grid->row()).arg(grid->col()).arg(grid->topRow());
+        QTest::keyClicks(line, QString::number(row % 9 + 1));
+        QTest::keyClick(line, row < measurements ? Qt::Key_Down : Qt::Key_Return);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+    grid->setCurrent(measurements, 5);
+    DropList* mark = window.ui().cboMarkType;
+    QTRY_VERIFY(mark->isVisible());
+    QTest::mouseClick(mark->lineEdit(), Qt::LeftButton, {}, QPoint(3, mark->lineEdit()->height() / 2));
+    typeKeys(QApplication::focusWidget(), QStringLiteral("◆"));
+    SaveTestPicture(&window, QStringLiteral("planner"), QStringLiteral("series-style-grid-typed"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    filled.readBack();
+    for (int m = 1; m <= measurements; ++m)
+        QCOMPARE(int(world.sheet().MeasurementLines[m].Mark.MarkSize), m % 9 + 1);
+    QCOMPARE(world.sheet().MeasurementLines[measurements].Mark.MarkChar, QStringLiteral("◆"));
 }
 
 void SeriesStyleGridQTest::ownEditorRefusesWhatIsNoWholeNumber()

@@ -22,6 +22,7 @@
 #include "RecordingUi.h"
 #include "ShownCells.h"
 #include "ReportControl.h"
+#include "StoredRainfall.h"
 #include "StringSub01.h"
 #include "TestPictures.h"
 #include "TypedText.h"
@@ -80,14 +81,7 @@ namespace {
 
 using Script = std::function<void(QDialog*)>;
 
-RainfallStation storedStation(int32_t key) {
-    CloseAllDatabases();
-    RainfallStation station;
-    int32_t no = key;
-    LoadSaveRainfallStation(LoadStationOp, no, station);
-    CloseAllDatabases();
-    return station;
-}
+RainfallStation storedStation(int32_t key) { return StoredRainfallStation(key); }
 
 // The rainfall the file holds for the station on a day; MissingValue when it has no row of that day.
 double storedRainfallOn(int32_t key, double date) {
@@ -440,6 +434,7 @@ private slots:
         runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
             enterStation(w, u, 1);
             FlexGrid* grid = u.grid雨量;
+            grid->scrollToTop();  // from the new day's row below
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, 3, 2));
             QCOMPARE(grid->row(), 3);
             QCOMPARE(grid->col(), 1);
@@ -448,6 +443,38 @@ private slots:
             u.cmdCancel->click();
             u.cmdClose->click();
         });
+    }
+
+    // A click on a 雨量 cell, typing, Escape, a click on the same cell and 「9」 Enter: the cell and the file hold 9.
+    void aRainfallTypedAfterEscapeAndAClickReplacesTheCell() {
+        QString date, shown;
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            FlexGrid* grid = u.grid雨量;
+            grid->scrollToTop();
+            date = grid->textMatrix(2, 0);
+            QVERIFY(Runtime::ReadLeadingNumber(grid->textMatrix(2, 1)) >= 10);  // a value of two digits or more
+            auto clickCell = [&] {
+                QWidget* under = grid->viewport()->childAt(cellCentre(grid, 2, 1));  // an editor open on it, or none
+                QWidget* target = under ? under : grid->viewport();
+                QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid->viewport(), cellCentre(grid, 2, 1)));
+            };
+            clickCell();
+            QTRY_VERIFY(grid->isEditing());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(grid->isEditing());  // the cell open for typing again, as the user sees it before the click
+            clickCell();
+            QVERIFY(grid->isEditing());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+            shot(&w, "input-rainfall-retyped");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            shown = grid->textMatrix(2, 1);
+            u.cmdOK->click();
+            u.cmdClose->click();
+        });
+        QCOMPARE(shown, QStringLiteral("9"));
+        QCOMPARE(storedRainfallOn(1, TextToDate(date)), 9.0);
     }
 
     void sortingByPlaceRenumbersAndKeepsTheSelection() {
