@@ -1,5 +1,6 @@
 #include "WindowKeys.h"
 
+#include "FocusInSight.h"
 #include "TabStops.h"
 #include "WindowKeyRule.h"
 
@@ -110,6 +111,7 @@ protected:
 
 void InstallWindowKeys()
 {
+    InstallFocusInSight();
     static QPointer<WindowKeysFilter> installed;
     QCoreApplication* app = QCoreApplication::instance();
     if (installed || !app) return;

@@ -9,5 +9,6 @@
 // property of this name is true. A window has them only where it marks them so.
 inline constexpr char CancelButtonProperty[] = "cancel";
 
-// Installs the filter on the application (once; later calls do nothing).
+// Installs the filter on the application, with the focus in sight from the moment a window opens (FocusInSight.h)
+// (once; later calls do nothing).
 void InstallWindowKeys();

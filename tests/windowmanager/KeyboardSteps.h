@@ -8,12 +8,14 @@
 #include "FlexGrid.h"
 #include "MeasurementWindows.h"
 #include "ModalChild.h"
+#include "ProgramTranslations.h"
 #include "RainfallWindows.h"
 #include "WindowManagerSteps.h"
 #include "frmMain.h"
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
@@ -25,6 +27,14 @@ inline bool BringUp(QWidget* window) {
     if (!WaitForSettledFrame(window)) return false;
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+// The window with its frame as the screen shows it, for a look at it.
+inline QPixmap ScreenPicture(QWidget* window) {
+    window->repaint();
+    QTest::qWait(100);  // only for the picture: the window manager draws the frame on its own time
+    const QRect frame = OuterFrame(window);
+    return window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
 }
 
 // Presses and releases a key on the window: the window system hands it to the control with the focus. What the key
@@ -167,11 +177,13 @@ private:
     QHash<QString, Steps> m_steps;
 };
 
-// The program's world for the keyboard tests: the samples and the start-up (SurveyWorld, the window keys included),
-// every work window registered, and message boxes answered by script until boxes is reset.
+// The program's world for the keyboard tests: the samples and the start-up (SurveyWorld, the window keys included,
+// Qt's own texts and calendars in Japanese as the program has them), every work window registered, and message boxes
+// answered by script until boxes is reset.
 class KeyboardWorld {
 public:
     KeyboardWorld() {
+        InstallQtTranslations();
         RegisterMeasurementWindows();
         RegisterRainfallWindows();
         boxes.emplace();
