@@ -33,6 +33,9 @@ ZCalender::ZCalender(QWidget* parent) : QCalendarWidget(parent) {
     today.setBackground(QColor(255, 230, 150));
     today.setFontWeight(QFont::Bold);
     setDateTextFormat(QDate::currentDate(), today);
+    // A decoration: it takes no keys, so Tab passes it by (the mouse still pages through the months).
+    setFocusPolicy(Qt::NoFocus);
+    for (QWidget* part : findChildren<QWidget*>()) part->setFocusPolicy(Qt::NoFocus);
 }
 
 ZAClock::ZAClock(QWidget* parent) : QWidget(parent) {

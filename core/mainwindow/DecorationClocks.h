@@ -9,7 +9,8 @@
 
 class QTimer;
 
-// The month of today with today marked; the user can page through the months but selects nothing.
+// The month of today with today marked; the user can page through the months with the mouse but selects nothing.
+// It takes no keys and is no stop for Tab.
 class ZCalender : public QCalendarWidget {
 public:
     explicit ZCalender(QWidget* parent = nullptr);

@@ -52,6 +52,9 @@ ProfileChartView::ProfileChartView(QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    // The chart is worked by the mouse alone (its corrections by keys are the window's buttons): it takes no keys, so
+    // Tab passes it by.
+    setFocusPolicy(Qt::NoFocus);
 
     connect(chart, &QChart::plotAreaChanged, this, [this] { placeLabel(); });
     connect(m_axisX, &QValueAxis::rangeChanged, this, [this] { placeLabel(); });

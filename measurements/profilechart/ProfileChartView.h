@@ -2,7 +2,7 @@
 // The chart of the profile correction window: one line series with visible points on two value
 // axes "X" and "Y", the nearest point and the data values under a pixel, one value label that
 // follows its point, and the mouse action modes (move the view, zoom it, or pass the mouse on
-// for picking and dragging points).
+// for picking and dragging points). The chart takes no keys and is no stop for Tab.
 
 #include "ProfileAxes.h"
 #include "ProfilePicking.h"

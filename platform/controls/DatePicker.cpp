@@ -3,11 +3,14 @@
 #include "DatePickerTyping.h"
 #include "LeadingNumber.h"
 
+#include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -19,6 +22,15 @@ constexpr QDateTimeEdit::Section Parts[] = {QDateTimeEdit::YearSection, QDateTim
 constexpr int YearPart = 0;
 constexpr int MonthPart = 1;
 constexpr int DayPart = 2;
+
+// Alt+Down or F4, the desktop's keys that open a picker's calendar.
+bool opensCalendar(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers others = key.modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier);
+    if (others) return false;
+    return key.key() == Qt::Key_F4 ? !(key.modifiers() & Qt::AltModifier)
+                                   : key.key() == Qt::Key_Down && (key.modifiers() & Qt::AltModifier);
+}
 
 // A typed digit or separator as its ASCII form ("２" gives "2"); a null character for any other.
 QChar dateCharacter(QChar typed)
@@ -38,6 +50,27 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
     connect(this, &QDateEdit::dateChanged, this, [this] {
         if (!m_settingByCode) m_blank = false;
     });
+    // The calendar tells the picker of a date taken before its pop-up closes (the pop-up connects after it).
+    auto* calendar = new QCalendarWidget;
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    connect(calendar, &QCalendarWidget::activated, this, [this] { m_calendarTaken = true; });
+    connect(calendar, &QCalendarWidget::clicked, this, [this] { m_calendarTaken = true; });
+    setCalendarWidget(calendar);
+    m_calendarPopup = calendar->window();
+    m_calendarPopup->installEventFilter(this);
+}
+
+void DatePicker::openCalendar()
+{
+    if (isReadOnly() || !isEnabled()) return;
+    // The date edit opens its calendar on a press on its arrow: the same press, where its arrow is.
+    QStyleOptionComboBox arrow;
+    arrow.initFrom(this);
+    arrow.editable = true;
+    arrow.subControls = QStyle::SC_All;
+    const QPointF at = style()->subControlRect(QStyle::CC_ComboBox, &arrow, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
 }
 
 void DatePicker::setBlankValue(double marker)
@@ -200,6 +233,11 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
     const int selected = m_typedPart >= 0 ? m_typedPart
                                           : partAt(edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition());
     finishTyping();
+    if (opensCalendar(*event)) {
+        openCalendar();
+        event->accept();
+        return;
+    }
     bool handled = false;
     emit keyDown(event->key(), event->modifiers(), &handled);
     if (handled) {
@@ -217,16 +255,6 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
 
 bool DatePicker::event(QEvent* event)
 {
-    // Tab leaves the picker at once, wherever in the date it stands (the date edit would go through its parts first).
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !(key->modifiers() & Qt::AltModifier)) {
-            const bool backward = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-            QWidget::focusNextPrevChild(!backward);
-            event->accept();
-            return true;
-        }
-    }
     // The spin box hands input method events to its text box: digits are taken here first.
     if (event->type() == QEvent::InputMethod) {
         const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
@@ -250,8 +278,37 @@ void DatePicker::focusInEvent(QFocusEvent* event)
     if (event->reason() != Qt::MouseFocusReason && !m_blank) selectPart(YearPart);
 }
 
+void DatePicker::calendarOpened()
+{
+    m_calendarTaken = false;
+    m_dateBeforeCalendar = date();
+    m_blankBeforeCalendar = m_blank;
+    // The calendar of a blank opens on today, which Enter takes; the picker stays blank until a date is taken.
+    if (m_blank) {
+        const QSignalBlocker quiet(calendarWidget());
+        calendarWidget()->setSelectedDate(QDate::currentDate());
+    }
+}
+
+void DatePicker::calendarClosed()
+{
+    if (m_calendarTaken) return;
+    // The arrows showed their dates in the picker as they went: closed without a date taken, it shows its own again.
+    if (m_blankBeforeCalendar) {
+        m_blank = true;
+        showDate(minimumDate());
+    } else {
+        showDate(m_dateBeforeCalendar);
+    }
+}
+
 bool DatePicker::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_calendarPopup) {
+        if (event->type() == QEvent::Show) calendarOpened();
+        if (event->type() == QEvent::Hide) calendarClosed();
+        return false;
+    }
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const bool handled = QDateEdit::eventFilter(watched, event);

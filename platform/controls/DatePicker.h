@@ -4,8 +4,10 @@
 // else the year); digits (full width too) replace that part and move on to the next when it is
 // complete, by the rules of TypeDatePart (a day past the month's end is its last day); a separator
 // moves on as well; digits typed over the whole date start at the year.
-// As a desktop date picker, it is one stop for Tab: Tab and Shift+Tab leave it, and Left and
-// Right select the part before or after the selected one.
+// As a desktop date picker, Left and Right select the part before or after the selected one, Up
+// and Down step the selected part, and Alt+Down or F4 opens the calendar on the date shown
+// without changing it; in the calendar the arrows move, Enter takes the date and Escape closes
+// it, the picker's date as it was. Tab leaves the picker as it leaves any control (WindowKeys.h).
 
 #include <QDateEdit>
 
@@ -31,8 +33,9 @@ public:
     static QDate fromSerial(double date);
 
 signals:
-    // A key other than a typed digit or separator went down in the picker (what was typed is in
-    // the date by then); set *handled to keep the picker from acting on it.
+    // A key went down in the picker that is neither a typed digit or separator nor a key that
+    // opens the calendar (what was typed is in the date by then); set *handled to keep the picker
+    // from acting on it.
     void keyDown(int key, Qt::KeyboardModifiers modifiers, bool* handled);
     void focusLost();
 
@@ -46,6 +49,12 @@ protected:
 
 private:
     void showDate(const QDate& date);
+    // Opens the calendar as a click on the picker's arrow does.
+    void openCalendar();
+    // The calendar's pop-up shown and hidden: a blank opens on today; closed without a date taken (Escape, a click
+    // elsewhere) the picker's date is the one it had before.
+    void calendarOpened();
+    void calendarClosed();
     bool isBlankMarker(double date) const;
 
     // Typing: part 0 is the year, 1 the month, 2 the day.
@@ -72,4 +81,8 @@ private:
     QString m_typed;        // digits typed into that part so far
     QDate m_partBase;       // the date when the first of them was typed
     bool m_movedOn = false; // the last digit filled its part and moved on
+    QWidget* m_calendarPopup = nullptr;
+    bool m_calendarTaken = false;      // Enter or a click took a date of the open calendar
+    QDate m_dateBeforeCalendar;        // the date when the calendar opened
+    bool m_blankBeforeCalendar = false;
 };

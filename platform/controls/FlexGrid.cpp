@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 
 #include "CellEditorTyping.h"
 #include "FittingItemDelegate.h"
@@ -43,10 +44,38 @@ public:
     }
 };
 
+// The grid's own cell editor: a text box without a frame of its own that still draws a text box's frame, so that the
+// cell being typed in shows plainly even while it is empty, and that paints its selection in the usual colours (the
+// grid paints its selection in its background colour).
+class FlexCellEditor : public QLineEdit {
+public:
+    explicit FlexCellEditor(QWidget* parent) : QLineEdit(parent)
+    {
+        setFrame(false);
+        QPalette colours = palette();
+        const QPalette standard = QApplication::palette(this);
+        colours.setColor(QPalette::Highlight, standard.color(QPalette::Highlight));
+        colours.setColor(QPalette::HighlightedText, standard.color(QPalette::HighlightedText));
+        setPalette(colours);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        QPainter painter(this);
+        QStyleOptionFrame frame;
+        initStyleOption(&frame);
+        frame.rect = rect();
+        frame.lineWidth = 1;
+        style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, this);
+    }
+};
+
 } // namespace
 
-// Draws back colours, the fixed columns, the cell texts by the fitting rule and the cell pictures;
-// runs the grid's own editor.
+// Draws back colours, the fixed columns, the cell texts by the fitting rule and the cell pictures,
+// and frames the current cell of a grid that has the focus; runs the grid's own editor.
 class FlexGridDelegate : public FittingItemDelegate {
 public:
     explicit FlexGridDelegate(FlexGrid* grid) : FittingItemDelegate(grid), m_grid(grid) {}
@@ -68,12 +97,20 @@ public:
             const QRect target = QStyle::alignedRect(opt.direction, alignment, picture.size(), opt.rect);
             painter->drawPixmap(target.topLeft(), picture);
         }
+        if (opt.state & QStyle::State_HasFocus) {
+            // The view marks its current cell while it has the focus: framed as a text box with the focus is.
+            QStyleOptionFrame frame;
+            frame.initFrom(m_grid);
+            frame.palette = QApplication::palette(m_grid); // the grid's own highlight may be its background
+            frame.rect = opt.rect;
+            frame.lineWidth = 1;
+            style->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, painter, widget);
+        }
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        auto* editor = new QLineEdit(parent);
-        editor->setFrame(false);
+        auto* editor = new FlexCellEditor(parent);
         editor->setAutoFillBackground(true); // widened, it covers the neighbouring cells
         editor->setAlignment(m_grid->colAlignment(index.column()));
         // The cells' selection colours are plain in input mode; the text the editor selects shows selected.

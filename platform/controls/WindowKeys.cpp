@@ -1,5 +1,6 @@
 #include "WindowKeys.h"
 
+#include "FocusInSight.h"
 #include "TabStops.h"
 #include "WindowKeyRule.h"
 
@@ -127,6 +128,7 @@ bool MoveFocusByTab(QWidget* window, bool forward)
 
 void InstallWindowKeys()
 {
+    InstallFocusInSight();
     static QPointer<WindowKeysFilter> installed;
     QCoreApplication* app = QCoreApplication::instance();
     if (installed || !app) return;

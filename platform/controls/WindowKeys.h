@@ -36,5 +36,6 @@ void SetUsesTabItself(QWidget* control);
 // control that has the focus; false when the window has no control to move to.
 bool MoveFocusByTab(QWidget* window, bool forward);
 
-// Installs the filter on the application (once; later calls do nothing).
+// Installs the filter on the application, with the focus in sight from the moment a window opens (FocusInSight.h)
+// (once; later calls do nothing).
 void InstallWindowKeys();

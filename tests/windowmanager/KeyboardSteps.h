@@ -215,9 +215,9 @@ private:
     QHash<QString, Steps> m_steps;
 };
 
-// The program's world for the keyboard tests: the samples and the start-up (SurveyWorld, the window keys included),
-// Qt's own dialogs in Japanese as the program has them, every work window registered, and message boxes answered by
-// script until boxes is reset.
+// The program's world for the keyboard tests: the samples and the start-up (SurveyWorld, the window keys included,
+// Qt's own texts and calendars in Japanese as the program has them), every work window registered, and message boxes
+// answered by script until boxes is reset.
 class KeyboardWorld {
 public:
     KeyboardWorld() {
