@@ -75,7 +75,7 @@ bool CheckRainfallFile(double firstDate, double lastDate) {
     // A file without a readable Information row is a file of another kind.
     if (!ReadWriteRainfallInformation(0, RainfallInformation) || RainfallInformation.DataBaseType != RainfallFileType) {
         if (!TellUnopenedFile(QStringLiteral("雨量データファイルが開けません。"), RainfallConnection))
-            MsgBox(QStringLiteral("雨量データファイルが壊れています。"), vbCritical);
+            TellFileMessage(QStringLiteral("雨量データファイルが壊れています。"), RainfallFilePath, vbCritical);
         return false;
     }
     UpgradeStructure();
@@ -146,10 +146,10 @@ bool loadStation(int32_t stationNo, RainfallStation& station) {
     return true;
 }
 
-// A read that failed is logged and told once.
+// A read that failed is logged and told once, with the file and the reason.
 void tellReadFailure(const char* what, const QString& why) {
     qWarning().noquote() << what << why;
-    MsgBox(QStringLiteral("雨量データを読み込めませんでした。"), vbCritical);
+    TellFailedChange(QStringLiteral("雨量データを読み込めませんでした。"), RainfallConnection);
 }
 
 // A DELETE answers false by design: it ran when the connection is open and left no error.

@@ -296,7 +296,7 @@ bool LoadSaveSurvey(int32_t kind, int32_t op, int32_t& id, SurveyRecord& survey)
             return loadSurvey(kind, id, survey);
         } catch (const std::exception& e) {
             qWarning() << "survey load:" << e.what();
-            MsgBox(QStringLiteral("データを読み込めませんでした。"), vbCritical);
+            TellFailedChange(QStringLiteral("データを読み込めませんでした。"), DataConnection);
             return false;
         }
     case SaveSurveyOp:
