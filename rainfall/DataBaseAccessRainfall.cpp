@@ -149,7 +149,7 @@ bool loadStation(int32_t stationNo, RainfallStation& station) {
 // A read that failed is logged and told once, with the file and the reason.
 void tellReadFailure(const char* what, const QString& why) {
     qWarning().noquote() << what << why;
-    TellFailedChange(QStringLiteral("雨量データを読み込めませんでした。"), RainfallConnection);
+    TellFailedOperation(QStringLiteral("雨量データを読み込めませんでした。"), RainfallConnection);
 }
 
 // A DELETE answers false by design: it ran when the connection is open and left no error.
@@ -238,7 +238,7 @@ bool saveStation(int32_t& stationNo, RainfallStation& station) {
         return false;
     }
     if (written != Written::Yes) {
-        TellFailedChange(QStringLiteral("雨量データを保存できませんでした。"), RainfallConnection);
+        TellFailedOperation(QStringLiteral("雨量データを保存できませんでした。"), RainfallConnection);
         return false;
     }
     station = std::move(working);
@@ -261,7 +261,7 @@ void deleteStation(int32_t stationNo) {
     }
     qWarning().noquote() << "rainfall station delete failed:" << RainfallConnection.LastError() << rs.LastError();
     RainfallConnection.RollbackTrans();
-    TellFailedChange(QStringLiteral("データを削除できませんでした。"), RainfallConnection);
+    TellFailedOperation(QStringLiteral("データを削除できませんでした。"), RainfallConnection);
 }
 
 }  // namespace

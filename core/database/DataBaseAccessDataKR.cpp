@@ -134,7 +134,7 @@ bool UpgradeDataFile() {
     for (const auto& step : DataFileUpgradeSteps()) {
         if (DataInformation.Version != step.fromVersion) continue;
         if (!runUpgradeStep(step)) {
-            TellFailedChange(QStringLiteral("データファイルを更新できません。"), DataConnection);
+            TellFailedOperation(QStringLiteral("データファイルを更新できません。"), DataConnection);
             CloseAllDatabases();
             return false;
         }

@@ -50,7 +50,7 @@ QString FileFaultMessage(const QString& firstLine, const kdb::FileFault& fault) 
     return Runtime::FileFailureText(firstLine, fault.path, FileFaultReason(fault));
 }
 
-void TellFailedChange(const QString& firstLine, const kdb::Connection& connection) {
+void TellFailedOperation(const QString& firstLine, const kdb::Connection& connection) {
     kdb::FileFault fault = connection.LastFault();
     if (fault.path.isEmpty()) fault.path = connection.Path();
     qWarning().noquote() << firstLine << fault.path << fault.engineMessage << fault.systemError;

@@ -15,7 +15,7 @@ QString FileFaultMessage(const QString& firstLine, const kdb::FileFault& fault);
 // What a save, delete, upgrade or read that failed on connection shows: FileFaultMessage with the
 // connection's last fault, naming the connection's file where the fault names none; critical
 // icon. Logs the engine's own words.
-void TellFailedChange(const QString& firstLine, const kdb::Connection& connection);
+void TellFailedOperation(const QString& firstLine, const kdb::Connection& connection);
 
 // When connection could not open its file for a reason other than its content (a file that
 // is no database of the program's, or whose password is wrong, is left to the caller's own

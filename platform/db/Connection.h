@@ -10,7 +10,7 @@
 // ("DELETE * FROM T"): see TranslateJetSql(). Values are always bound, never spliced.
 //
 // A file is reached at any path the system takes, also beyond the engine's own limit on paths
-// (see EngineFileName). Whatever fails to open or to change the file leaves its reason in
+// (see EngineFileName). Whatever fails to open, read or change the file leaves its reason in
 // LastFault(); a change that failed also asks for the file to be opened afresh before its next
 // use (ShouldReopen()), since the engine keeps a file it first could not write read-only.
 

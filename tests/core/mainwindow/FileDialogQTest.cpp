@@ -415,9 +415,11 @@ private slots:
         const QString picture = QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-').remove(u',');
         {
             RecordingUi boxes;
+            BoxAnswering notFound(BoxRequest::Click, QMessageBox::Ok);  // the file dialog's own "file not found"
             FileDialogTyping typing(typed, 0, QStringLiteral("filedialogs"), QStringLiteral("open-") + picture);
             clickMenuItem(main.get(), item);
             QVERIFY(typing.seen);
+            QVERIFY2(!notFound.seen, qPrintable(notFound.text));
             QVERIFY(typing.acceptOffered);  // 開く(O) can be pressed for the name typed
             QVERIFY(typing.closedByEnter);
             const QStringList refused{QStringLiteral("雨量データファイルが開けません。\n") + folder + u'/' + typed +

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QMessageBox;
+
 // The text with its line breaks ("\r\n", "\r" and "\n" all as "\n") and a line wider than
 // maxWidth split into the fewest pieces that each fit, as even in width as they can be, so that
 // no piece is a lone last character. A path is split only after a folder separator, never inside
@@ -15,3 +17,7 @@
 // never split.
 QString BreakMessageLines(const QString& text, const std::function<double(const QString&)>& width,
                           double maxWidth);
+
+// text broken (BreakMessageLines) for box's label font into lines that the box never wraps again:
+// it wraps a layout wider than half the screen or 500 pixels, its icon and margins included.
+QString BoxLines(const QMessageBox& box, const QString& text);

@@ -1,7 +1,13 @@
-// Message lines split into pieces of nearly equal width, paths after their separators.
+// Message lines split into pieces of nearly equal width, paths after their separators, for the
+// message boxes' label font.
 
 #include "MessageLines.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
 #include <QStringList>
 
 #include <algorithm>
@@ -103,4 +109,15 @@ QString BreakMessageLines(const QString& text, const std::function<double(const 
     QStringList lines;
     for (const QString& line : normal.split(QLatin1Char('\n'))) lines << breakLine(line, width, maxWidth);
     return lines.join(QLatin1Char('\n'));
+}
+
+QString BoxLines(const QMessageBox& box, const QString& text) {
+    // Lines up to this width never make a box wrap them itself: the icon and margins take some
+    // 100 pixels of the half screen or 500 pixels it allows.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    const double lineWidth = std::max(160, std::min(screenWidth / 2, 500) - 100);
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QFontMetricsF metrics(label ? label->font() : box.font());
+    return BreakMessageLines(text, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); }, lineWidth);
 }
