@@ -34,6 +34,8 @@ public:
     int32_t OutEnd();
     void OutAbort(int32_t lngRet);
     void PreviewToolRun();
+    // Shows strMsg, the message of lngRet and ")"; a code about the job's output file names that
+    // file on the next line.
     void ErrorMessage(const QString& strMsg, int32_t lngRet);
     QString GetErrMessage(int32_t lngRetval) const;
 

@@ -3,6 +3,7 @@
 #include "ClassCrDraw.h"
 
 #include "DocumentOpener.h"
+#include "FileFailureText.h"
 #include "PrintHourglass.h"
 #include "PrintJob.h"
 #include "PrintTempFiles.h"
@@ -133,6 +134,7 @@ int32_t ClassCrDraw::OutStart(ReportControl& rCdDraw, int32_t vOutType, const QS
 int32_t ClassCrDraw::OutOpenForm(int32_t vSheetType, const QString& vFormFile, int32_t vFormSize,
                                  int16_t vPrintScale, float vOffsetX, float vOffsetY) {
     int32_t code = 0;
+    QString formMissing = kFormMissing;  // with the form file's path once it is known
     try {
         const int32_t offsetX = Runtime::CLngRound(float(vOffsetX * 100.0f));
         const int32_t offsetY = Runtime::CLngRound(float(vOffsetY * 100.0f));
@@ -147,9 +149,10 @@ int32_t ClassCrDraw::OutOpenForm(int32_t vSheetType, const QString& vFormFile, i
         if (m_usesControl) {
             code = -98;
             const QString path = programFile(formFile);
+            formMissing = Runtime::FileFailureText(kFormMissing, formFile.trimmed().isEmpty() ? QString() : path);
             if (formFile.trimmed().isEmpty() || !QFileInfo(path).isFile()) {
                 PrintHourglassOff();
-                MsgBox(kFormMissing, vbOKOnly | vbExclamation);
+                MsgBox(formMissing, vbOKOnly | vbExclamation);
                 return -98;
             }
             openReportPage(vSheetType, path, vPrintScale, offsetX, offsetY, code);
@@ -159,7 +162,7 @@ int32_t ClassCrDraw::OutOpenForm(int32_t vSheetType, const QString& vFormFile, i
         Initialize();
         return 0;
     } catch (const std::exception& failure) {
-        return caught(failure, code, -98, kFormMissing);
+        return caught(failure, code, -98, formMissing);
     }
 }
 
@@ -291,12 +294,19 @@ void ClassCrDraw::PreviewToolRun() {
         if (RunReportViewer) RunReportViewer(PrintTempDocumentPath());
     } else if (m_outType == OutTypePdf) {
         if (!Opener().open(PrintTempPdfPath()))
-            MsgBox(QStringLiteral("PDFファイルを開けませんでした！"), vbOKOnly, QStringLiteral("エラー"));
+            MsgBox(Runtime::FileFailureText(QStringLiteral("PDFファイルを開けませんでした！"), PrintTempPdfPath()), vbOKOnly,
+                   QStringLiteral("エラー"));
     }
 }
 
 void ClassCrDraw::ErrorMessage(const QString& strMsg, int32_t lngRet) {
-    MsgBox(strMsg + GetErrMessage(lngRet) + QStringLiteral(")"), vbOKOnly | vbExclamation);
+    // A code that the job's output file could not be opened, created, written or read names it.
+    const bool outputFile = lngRet == -3 || lngRet == -4 || lngRet == -5 || lngRet == -16;
+    const QString file = !outputFile                  ? QString()
+                         : m_outType == OutTypePdf ? PrintTempPdfPath()
+                                                   : PrintTempDocumentPath();
+    MsgBox(Runtime::FileFailureText(strMsg + GetErrMessage(lngRet) + QStringLiteral(")"), file),
+           vbOKOnly | vbExclamation);
 }
 
 QString ClassCrDraw::GetErrMessage(int32_t lngRetval) const {

@@ -3,6 +3,7 @@
 #include "CheckListView.h"
 #include "CtrlSub01.h"
 #include "FileDialogs.h"
+#include "FileFailureText.h"
 #include "Initialize01.h"
 #include "ModalChild.h"
 #include "OpenSurveyState.h"
@@ -134,8 +135,9 @@ void CalcPrintDialog::exportPdf()
     // Only a finished run's PDF reaches the chosen file; a failed one leaves it as it was.
     if (failed)
         return;
-    if (!ReplaceFileWithCopy(PrintTempPdfPath(), target))
-        MsgBox(QStringLiteral("PDFファイルを保存できませんでした！"), vbOKOnly | vbExclamation, QStringLiteral("エラー"));
+    if (QString reason; !ReplaceFileWithCopy(PrintTempPdfPath(), target, &reason))
+        MsgBox(Runtime::FileFailureText(QStringLiteral("PDFファイルを保存できませんでした！"), target, reason),
+               vbOKOnly | vbExclamation, QStringLiteral("エラー"));
 }
 
 void CalcPrintDialog::save()

@@ -4,8 +4,11 @@
 #include "CtrlSub01.h"
 #include "UiServices.h"
 
+#include "SystemReason.h"
+
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 #include <cmath>
 #include <exception>
 
@@ -76,18 +79,31 @@ bool PrintCalcSheets(ReportControl* control, const CalcSheetRun& run, const std:
     return r != 0;
 }
 
-bool ReplaceFileWithCopy(const QString& source, const QString& target)
+bool ReplaceFileWithCopy(const QString& source, const QString& target, QString* reason)
 {
+    // The system's reason for the step that failed, in the program's words where it gave one.
+    const auto failed = [reason](const QFileDevice& file) {
+        if (reason)
+            *reason = errno != 0 ? Runtime::SystemReasonText(errno) : file.errorString();
+        return false;
+    };
+    errno = 0;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return false;
+        return failed(in);
     QSaveFile out(target);
+    errno = 0;
     if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return failed(out);
     const QByteArray data = in.readAll();
-    if (in.error() != QFileDevice::NoError || out.write(data) != data.size()) {
+    if (in.error() != QFileDevice::NoError)
+        return failed(in);
+    errno = 0;
+    if (out.write(data) != data.size()) {
+        const bool reported = failed(out);
         out.cancelWriting();
-        return false;
+        return reported;
     }
-    return out.commit();
+    errno = 0;
+    return out.commit() || failed(out);
 }

@@ -37,5 +37,5 @@ bool PrintCalcSheets(ReportControl* control, const CalcSheetRun& run, const std:
 
 // Replaces target with a copy of source, written beside the target and renamed over it, so the
 // target is either the old file or the whole copy. False when source cannot be read or the copy
-// cannot be written.
-bool ReplaceFileWithCopy(const QString& source, const QString& target);
+// cannot be written; then reason (when given) says why.
+bool ReplaceFileWithCopy(const QString& source, const QString& target, QString* reason = nullptr);

@@ -75,7 +75,7 @@ bool CheckRainfallFile(double firstDate, double lastDate) {
     // A file without a readable Information row is a file of another kind.
     if (!ReadWriteRainfallInformation(0, RainfallInformation) || RainfallInformation.DataBaseType != RainfallFileType) {
         if (!TellUnopenedFile(QStringLiteral("雨量データファイルが開けません。"), RainfallConnection))
-            MsgBox(QStringLiteral("雨量データファイルが壊れています。"), vbCritical);
+            TellFileMessage(QStringLiteral("雨量データファイルが壊れています。"), RainfallFilePath, vbCritical);
         return false;
     }
     UpgradeStructure();
@@ -146,10 +146,10 @@ bool loadStation(int32_t stationNo, RainfallStation& station) {
     return true;
 }
 
-// A read that failed is logged and told once.
+// A read that failed is logged and told once, with the file and the reason.
 void tellReadFailure(const char* what, const QString& why) {
     qWarning().noquote() << what << why;
-    MsgBox(QStringLiteral("雨量データを読み込めませんでした。"), vbCritical);
+    TellFailedOperation(QStringLiteral("雨量データを読み込めませんでした。"), RainfallConnection);
 }
 
 // A DELETE answers false by design: it ran when the connection is open and left no error.
@@ -238,7 +238,7 @@ bool saveStation(int32_t& stationNo, RainfallStation& station) {
         return false;
     }
     if (written != Written::Yes) {
-        TellFailedChange(QStringLiteral("雨量データを保存できませんでした。"), RainfallConnection);
+        TellFailedOperation(QStringLiteral("雨量データを保存できませんでした。"), RainfallConnection);
         return false;
     }
     station = std::move(working);
@@ -261,7 +261,7 @@ void deleteStation(int32_t stationNo) {
     }
     qWarning().noquote() << "rainfall station delete failed:" << RainfallConnection.LastError() << rs.LastError();
     RainfallConnection.RollbackTrans();
-    TellFailedChange(QStringLiteral("データを削除できませんでした。"), RainfallConnection);
+    TellFailedOperation(QStringLiteral("データを削除できませんでした。"), RainfallConnection);
 }
 
 }  // namespace

@@ -6,11 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -82,22 +78,6 @@ private:
     bool m_escapes;
 };
 
-// Text lines up to this width never make a box wrap them itself: it wraps a layout wider than
-// half the screen or 500 pixels, the icon and margins (some 100 pixels) included.
-double messageLineWidth() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
-    return std::max(160, std::min(screenWidth / 2, 500) - 100);
-}
-
-// The text broken into even lines for the box's label font.
-QString boxText(const QMessageBox& box, const QString& text) {
-    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    const QFontMetricsF metrics(label ? label->font() : box.font());
-    return BreakMessageLines(text, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); },
-                             messageLineWidth());
-}
-
 int defaultIndex(int style) {
     if (style & vbDefaultButton3) return 2;
     if (style & vbDefaultButton2) return 1;
@@ -133,7 +113,7 @@ public:
             return set.buttons[chosenByDefault].second;
         }
         AnsweredBox box(iconOf(style), title, text, set);
-        box.setText(boxText(box, text));
+        box.setText(BoxLines(box, text));
         box.setDefaultButton(set.buttons[chosenByDefault].first);
         const WaitMessageAside aside;
         box.exec();

@@ -127,13 +127,14 @@ bool UpgradeDataFile() {
     CloseAllDatabases();
     if (DataInformation.Version == DataFileVersion) return true;
     if (DataInformation.Version > DataFileVersion) {
-        MsgBox(QStringLiteral("データファイルが開けません。\r(プログラムのバージョンアップを行って下さい)"), vbCritical);
+        TellFileMessage(QStringLiteral("データファイルが開けません。\r(プログラムのバージョンアップを行って下さい)"),
+                        CurrentDataFilePath, vbCritical);
         return false;
     }
     for (const auto& step : DataFileUpgradeSteps()) {
         if (DataInformation.Version != step.fromVersion) continue;
         if (!runUpgradeStep(step)) {
-            TellFailedChange(QStringLiteral("データファイルを更新できません。"), DataConnection);
+            TellFailedOperation(QStringLiteral("データファイルを更新できません。"), DataConnection);
             CloseAllDatabases();
             return false;
         }
@@ -151,7 +152,7 @@ void WidenUpdateDates(InformationRecord& record, double firstDate, double lastDa
 bool CheckDataFile(double firstDate, double lastDate) {
     if (!ReadWriteDataInformation(0, DataInformation) || DataInformation.DataBaseType != DataFileType) {
         if (!TellUnopenedFile(QStringLiteral("データファイルが開けません。"), DataConnection))
-            MsgBox(QStringLiteral("データファイルが壊れています。"), vbCritical);
+            TellFileMessage(QStringLiteral("データファイルが壊れています。"), CurrentDataFilePath, vbCritical);
         return false;
     }
     if (!UpgradeDataFile()) return false;

@@ -39,7 +39,7 @@ bool CheckMasterFile(double firstDate, double lastDate) {
     if (readable) MasterInformation = read;
     if (!readable || MasterInformation.DataBaseType != MasterFileType) {
         if (!TellUnopenedFile(QStringLiteral("マスターデータファイルが開けません。"), MasterConnection))
-            MsgBox(QStringLiteral("マスターデータファイルが壊れています。"), vbCritical | vbOKOnly);
+            TellFileMessage(QStringLiteral("マスターデータファイルが壊れています。"), MasterFilePath, vbCritical | vbOKOnly);
         return false;
     }
     UpgradeStructure();

@@ -1,14 +1,24 @@
 #include "FileFaultText.h"
 
+#include "FileFailureText.h"
 #include "SystemReason.h"
 #include "UiServices.h"
 
 #include <QDebug>
-#include <QDir>
 
 #include <cerrno>
 
 using kdb::FaultKind;
+
+namespace {
+
+QString missingPartReason(const kdb::FileFault& fault) {
+    if (fault.missingColumn.isEmpty()) return QStringLiteral("ファイルに表[%1]が有りません。").arg(fault.missingTable);
+    if (fault.missingTable.isEmpty()) return QStringLiteral("ファイルに列[%1]が有りません。").arg(fault.missingColumn);
+    return QStringLiteral("ファイルの表[%1]に列[%2]が有りません。").arg(fault.missingTable, fault.missingColumn);
+}
+
+}  // namespace
 
 QString FileFaultReason(const kdb::FileFault& fault) {
     const bool readOnlySystem = fault.systemError == EROFS;
@@ -26,6 +36,8 @@ QString FileFaultReason(const kdb::FileFault& fault) {
     case FaultKind::InUse: return Runtime::SystemReasonText(EBUSY);
     case FaultKind::Damaged: return QStringLiteral("ファイルが壊れています。");
     case FaultKind::DeviceError: return Runtime::SystemReasonText(EIO);
+    case FaultKind::Replaced: return QStringLiteral("ファイルが開かれた後で移動されたか、別のファイルに置き換えられました。");
+    case FaultKind::PartMissing: return missingPartReason(fault);
     case FaultKind::SystemError: return Runtime::SystemReasonText(fault.systemError);
     case FaultKind::Refused:
         return QStringLiteral("データベースが変更を受け付けませんでした。(エラー番号 %1)").arg(fault.engineCode);
@@ -34,30 +46,13 @@ QString FileFaultReason(const kdb::FileFault& fault) {
     return QStringLiteral("理由は分かりません。");
 }
 
-namespace {
-
-// A path as a message shows it: whole up to the length Windows took, otherwise its beginning and
-// its end around "…", so that the box still fits a screen.
-QString shownPath(const QString& path) {
-    constexpr qsizetype Longest = 260, Head = 100;
-    const QString native = QDir::toNativeSeparators(path);
-    if (native.size() <= Longest) return native;
-    qsizetype head = Head, tail = Longest - Head - 1;
-    if (native[head - 1].isHighSurrogate()) --head;
-    if (native[native.size() - tail].isLowSurrogate()) --tail;
-    return native.left(head) + u'…' + native.right(tail);
-}
-
-}  // namespace
-
 QString FileFaultMessage(const QString& firstLine, const kdb::FileFault& fault) {
-    QString text = firstLine + u'\n';
-    if (!fault.path.isEmpty()) text += shownPath(fault.path) + u'\n';
-    return text + FileFaultReason(fault);
+    return Runtime::FileFailureText(firstLine, fault.path, FileFaultReason(fault));
 }
 
-void TellFailedChange(const QString& firstLine, const kdb::Connection& connection) {
-    const kdb::FileFault& fault = connection.LastFault();
+void TellFailedOperation(const QString& firstLine, const kdb::Connection& connection) {
+    kdb::FileFault fault = connection.LastFault();
+    if (fault.path.isEmpty()) fault.path = connection.Path();
     qWarning().noquote() << firstLine << fault.path << fault.engineMessage << fault.systemError;
     MsgBox(FileFaultMessage(firstLine, fault), vbCritical);
 }
@@ -67,4 +62,8 @@ bool TellUnopenedFile(const QString& firstLine, const kdb::Connection& connectio
     if (connection.IsOpen() || fault.kind == FaultKind::None || fault.kind == FaultKind::Damaged) return false;
     MsgBox(FileFaultMessage(firstLine, fault), vbCritical);
     return true;
+}
+
+void TellFileMessage(const QString& message, const QString& path, int style) {
+    MsgBox(Runtime::FileFailureText(message, path), style);
 }

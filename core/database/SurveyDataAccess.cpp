@@ -278,7 +278,7 @@ bool SaveSurvey(int32_t kind, int32_t& id, SurveyRecord& survey) {
         }
     }
     if (!saved) {
-        TellFailedChange(QStringLiteral("データを保存できませんでした。"), DataConnection);
+        TellFailedOperation(QStringLiteral("データを保存できませんでした。"), DataConnection);
         return false;
     }
     working.Modified = 0;
@@ -296,7 +296,7 @@ bool LoadSaveSurvey(int32_t kind, int32_t op, int32_t& id, SurveyRecord& survey)
             return loadSurvey(kind, id, survey);
         } catch (const std::exception& e) {
             qWarning() << "survey load:" << e.what();
-            MsgBox(QStringLiteral("データを読み込めませんでした。"), vbCritical);
+            TellFailedOperation(QStringLiteral("データを読み込めませんでした。"), DataConnection);
             return false;
         }
     case SaveSurveyOp:
@@ -311,7 +311,7 @@ bool LoadSaveSurvey(int32_t kind, int32_t op, int32_t& id, SurveyRecord& survey)
             if (deleteSurvey(kind, id))
                 Beep();
             else
-                TellFailedChange(QStringLiteral("データを削除できませんでした。"), DataConnection);
+                TellFailedOperation(QStringLiteral("データを削除できませんでした。"), DataConnection);
         }
         break;
     default:

@@ -4,6 +4,7 @@
 #include "DataBaseAccessDataKR.h"
 #include "DataBaseAccessMaster.h"
 #include "DisplayPath.h"
+#include "FileFailureText.h"
 #include "FilePaths.h"
 #include "Initialize01.h"
 #include "InformationRecords.h"
@@ -60,7 +61,8 @@ bool createFromTemplate(const QString& templateName, const QString& name) {
     }
     QString reason;
     if (!CopyTemplateFile(ProgramFolder + QLatin1Char('/') + templateName, name, &reason)) {
-        MsgBox(QStringLiteral("データファイルを作成できません。\n") + reason, vbExclamation, QStringLiteral("警告"));
+        MsgBox(Runtime::FileFailureText(QStringLiteral("データファイルを作成できません。"), name, reason), vbExclamation,
+               QStringLiteral("警告"));
         return false;
     }
     return true;

@@ -1,9 +1,11 @@
 #include "RegSub.h"
 
+#include "FileFailureText.h"
 #include "RegistryStore.h"
 #include "UiServices.h"
 
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -31,10 +33,12 @@ bool SaveRegistryString(const QString& application, const QString& section, cons
                         const QString& text) {
     kreg::RegistryStore store = programStore();
     const QString key = RegistryKeyPath(application, section);
-    // A hive that cannot be read or written is told as a store that cannot be opened for writing.
-    const auto failed = [](kreg::Status status, const char* message) {
+    // A hive that cannot be read or written is told as a store that cannot be opened for writing;
+    // the file that holds the hive is named.
+    const auto failed = [&store](kreg::Status status, const char* message) {
         const bool storeFailed = status == kreg::Status::Unreadable || status == kreg::Status::WriteFailed;
-        MsgBox(storeFailed ? QStringLiteral("レジストリエラーSave2") : QString::fromUtf8(message));
+        MsgBox(Runtime::FileFailureText(storeFailed ? QStringLiteral("レジストリエラーSave2") : QString::fromUtf8(message),
+                                        store.FilePath()));
         return false;
     };
     const kreg::Status opened = store.OpenKey(key);
@@ -49,15 +53,32 @@ bool SaveRegistryString(const QString& application, const QString& section, cons
     return true;  // the store keeps no open handle: closing cannot fail
 }
 
-QString GetRegistryString(const QString& application, const QString& section, const QString& valueName,
-                          const QString& defaultText) {
+namespace {
+
+// The stored text up to its first NUL, when there is one; longer than the read buffer takes
+// only where bufferBytes is 0.
+std::optional<QString> storedText(const QString& application, const QString& section, const QString& valueName,
+                                  int bufferBytes) {
     kreg::RegistryValue value;
     if (programStore().QueryValue(RegistryKeyPath(application, section), valueName, &value) != kreg::Status::Ok)
-        return defaultText;
+        return std::nullopt;
     QString text = valueText(value);
-    if (text.toUtf8().size() >= ReadBufferBytes) return defaultText;
+    if (bufferBytes > 0 && text.toUtf8().size() >= bufferBytes) return std::nullopt;
     if (const int nul = text.indexOf(QChar(0)); nul >= 0) text.truncate(nul);
-    return text.isEmpty() ? defaultText : text;
+    if (text.isEmpty()) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+QString GetRegistryString(const QString& application, const QString& section, const QString& valueName,
+                          const QString& defaultText) {
+    return storedText(application, section, valueName, ReadBufferBytes).value_or(defaultText);
+}
+
+QString GetRegistryText(const QString& application, const QString& section, const QString& valueName,
+                        const QString& defaultText) {
+    return storedText(application, section, valueName, 0).value_or(defaultText);
 }
 
 bool DeleteRegistryValue(const QString& application, const QString& section, const QString& valueName) {

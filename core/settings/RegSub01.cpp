@@ -52,6 +52,10 @@ bool readBoolean(const QString& name, bool defaultValue) {
     return ok ? number != 0 : defaultValue;
 }
 
+// A kept file path, whole: one longer than the system can reach is told at start-up as a file
+// that is missing, never forgotten without a word.
+QString readPath(const QString& name) { return GetRegistryText(ApplicationTitle, SettingsSection, name, QString()); }
+
 void writePath(const QString& name, const QString& path) {
     write(SettingsSection, name, path);
     if (path.isEmpty()) DeleteRegistryValue(ApplicationTitle, SettingsSection, name);
@@ -98,9 +102,9 @@ void LoadDatabasePasswords() {
 }
 
 void LoadProgramSettings() {
-    MasterFilePath = read(SettingsSection, MasterValue, QString());
-    RainfallFilePath = read(SettingsSection, RainfallValue, QString());
-    CurrentDataFilePath = read(SettingsSection, CurrentDataValue, QString());
+    MasterFilePath = readPath(MasterValue);
+    RainfallFilePath = readPath(RainfallValue);
+    CurrentDataFilePath = readPath(CurrentDataValue);
     InputDigits = readInteger(InputDigitsValue, 2);
     ComputedDigits = readInteger(ComputedDigitsValue, 3);
     RoundComputedValues = readBoolean(RoundingValue, false);

@@ -10,7 +10,8 @@ class QWidget;
 
 // Reads the "Settings" section into MasterFilePath, RainfallFilePath, CurrentDataFilePath,
 // InputDigits, ComputedDigits and RoundComputedValues (ProgramSettings.h), and the database
-// passwords (DatabasePasswords.h). Missing or unreadable values give the defaults.
+// passwords (DatabasePasswords.h). Missing or unreadable values give the defaults; the paths are
+// read whole, however long (GetRegistryText).
 void LoadProgramSettings();
 // Writes the "Settings" section; an empty path is written and then removed.
 void SaveProgramSettings();

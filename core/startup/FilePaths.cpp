@@ -1,14 +1,16 @@
 #include "FilePaths.h"
 
 #include "DataBase01.h"
+#include "FileFailureText.h"
 #include "ProgramFolders.h"
 #include "ProgramSettings.h"
 #include "SystemReason.h"
 #include "TakenFileNames.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 QString DefaultMasterFilePath() { return WritableFilesFolder() + QStringLiteral("/MasterKR.MKR"); }
 
@@ -32,15 +34,15 @@ bool CopyTemplateFile(const QString& source, const QString& target, QString* rea
         if (reason) *reason = why;
         return false;
     };
-    if (!QFileInfo(source).isFile()) return fail(QStringLiteral("ひな形ファイル[%1]が有りません。").arg(source));
+    if (!QFileInfo(source).isFile())
+        return fail(QStringLiteral("ひな形ファイル[%1]が有りません。").arg(Runtime::MessagePath(source)));
     // A folder of that name, or a file of it in any letter case, is there already.
-    if (const QString held = Runtime::FileHoldingName(target); !held.isEmpty() || QFileInfo::exists(target))
-        return fail(QStringLiteral("[%1]は既に有ります。").arg(held.isEmpty() ? target : held));
-    const QString folder = QFileInfo(target).absolutePath();
-    if (!QFileInfo(folder).isDir())
-        return fail(QStringLiteral("フォルダ[%1]が有りません。").arg(QDir::toNativeSeparators(folder)));
-    if (int error = 0; !Runtime::CopyToNewFile(source, target, &error))
-        return fail(QStringLiteral("[%1]へ書き込めません。(%2)").arg(target, Runtime::SystemReasonText(error)));
+    if (const QString held = Runtime::FileHoldingName(target); !held.isEmpty() && held != target)
+        return fail(QStringLiteral("[%1]が既に有ります。").arg(Runtime::MessagePath(held)));
+    if (QFileInfo(target).isDir()) return fail(Runtime::SystemReasonText(EISDIR));
+    if (QFileInfo::exists(target)) return fail(Runtime::SystemReasonText(EEXIST));
+    if (!QFileInfo(QFileInfo(target).absolutePath()).isDir()) return fail(QStringLiteral("ファイルの有るフォルダが有りません。"));
+    if (int error = 0; !Runtime::CopyToNewFile(source, target, &error)) return fail(Runtime::SystemReasonText(error));
     QFile copy(target);
     copy.setPermissions(copy.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     return true;

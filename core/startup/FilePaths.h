@@ -13,5 +13,6 @@ void ChangeCurrentDataFilePath(const QString& path);
 
 // Copies a template (or sample) file to target, whose name must be free (Runtime::IsFileNameTaken,
 // and no folder of that name); the copy is left writable by its owner. On failure target is
-// untouched and reason (when given) says why.
+// untouched and reason (when given) says why, naming any file other than target it concerns
+// ("ひな形ファイル[/opt/k/MeasureKR.DB0]が有りません。").
 bool CopyTemplateFile(const QString& source, const QString& target, QString* reason = nullptr);

@@ -6,6 +6,7 @@
 #include "DataBaseAccessMaster.h"
 #include "DataHorizon.h"
 #include "DateSerial.h"
+#include "FileFailureText.h"
 #include "FilePaths.h"
 #include "GraphTypeNames.h"
 #include "InformationRecords.h"
@@ -54,7 +55,7 @@ bool openMasterFile() {
     if (!QFileInfo::exists(MasterFilePath))
         CopyTemplateFile(ProgramFolder + QStringLiteral("/MasterKR.db0"), MasterFilePath);
     if (!QFileInfo::exists(MasterFilePath)) {
-        MsgBox(QStringLiteral("マスターデータファイルが有りません。"), vbCritical);
+        MsgBox(Runtime::FileFailureText(QStringLiteral("マスターデータファイルが有りません。"), MasterFilePath), vbCritical);
         return false;
     }
     CompactIfStale(MasterFilePath, DatabasePwd);
@@ -67,7 +68,7 @@ bool openMasterFile() {
 }
 
 // The file of one kind: how its path is read and changed, how it is checked and what is shown
-// when the set file is missing.
+// when the set file is missing (or cannot be reached by its path), naming the file.
 struct FileKind {
     const QString& path;
     void (*change)(const QString&);
@@ -93,13 +94,17 @@ void openFileOfKind(const FileKind& kind) {
 
 void openRainfallFile() {
     openFileOfKind({RainfallFilePath, &ChangeRainfallFilePath, &CheckRainfallFile, QStringLiteral("SampleAme.AME"),
-                    [](const QString&) { return QStringLiteral("雨量データファイルが有りません。"); }, vbCritical});
+                    [](const QString& path) {
+                        return Runtime::FileFailureText(QStringLiteral("雨量データファイルが有りません。"), path);
+                    },
+                    vbCritical});
 }
 
 void openDataFile() {
     openFileOfKind({CurrentDataFilePath, &ChangeCurrentDataFilePath, &CheckDataFile, QStringLiteral("SampleHizumi.DKR"),
                     [](const QString& path) {
-                        return QStringLiteral("観測データ[") + path + QStringLiteral("]データが有りません");
+                        return QStringLiteral("観測データ[") + Runtime::MessagePath(path) +
+                               QStringLiteral("]データが有りません");
                     },
                     vbOKOnly});
 }

@@ -1,6 +1,7 @@
 #include "LoggerImport.h"
 
 #include "EntryWindowRun.h"
+#include "FileFailureText.h"
 #include "FlexGrid.h"
 #include "LoggerCsvLine.h"
 #include "ModalChild.h"
@@ -62,7 +63,7 @@ void ImportLoggerCsv(QWidget* surveyWindow) {
     }
     QByteArray content;
     if (!ReadLoggerFile(path, content)) {
-        MsgBox(QStringLiteral("ファイルが有りません！"), vbOKOnly, QStringLiteral("エラー"));
+        MsgBox(Runtime::FileFailureText(QStringLiteral("ファイルが有りません！"), path), vbOKOnly, QStringLiteral("エラー"));
         return;
     }
     for (const QString& line : SplitLoggerLines(content)) {

@@ -1,6 +1,7 @@
 #include "DxfCadDocument.h"
 
 #include "CadColours.h"
+#include "FileFailureText.h"
 #include "SystemReason.h"
 
 #include <QDir>
@@ -181,9 +182,9 @@ void DxfCadDocument::Finish() {
         if (!file.open(QIODevice::WriteOnly) || file.write(m_drawings[i].toDxf()) < 0 ||
             !file.commit()) {
             const int reason = errno;
-            throw CadFailure(QStringLiteral("図面ファイルを保存できませんでした：%1（%2）")
-                                 .arg(QDir::toNativeSeparators(paths[i]),
-                                      reason != 0 ? Runtime::SystemReasonText(reason) : file.errorString()));
+            throw CadFailure(Runtime::FileFailureText(
+                QStringLiteral("図面ファイルを保存できませんでした。"), paths[i],
+                reason != 0 ? Runtime::SystemReasonText(reason) : file.errorString()));
         }
     }
     // Pages of an earlier, longer job would otherwise pass for this job's.

@@ -3,6 +3,7 @@
 #include "FileTypeFilters.h"
 #include "TakenFileNames.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QScreen>
 #include <QTreeView>
 
@@ -92,6 +94,15 @@ private:
     QTreeView* m_list;
 };
 
+// typed (a name, or a path relative to folder or absolute) with its last part spelled as the file
+// that holds it in folder spells it: a file whose name differs only in letter case is the file
+// this name means. As typed when a file has that name exactly or none holds it.
+QString heldFileName(const QDir& folder, const QString& typed) {
+    const QString held = Runtime::FileHoldingName(QFileInfo(folder, typed).filePath());
+    if (held.isEmpty()) return typed;
+    return typed.left(typed.lastIndexOf(u'/') + 1) + QFileInfo(held).fileName();
+}
+
 }  // namespace
 
 ProgramFileDialog::ProgramFileDialog(QWidget* owner, const QString& title, const QString& classicFilter)
@@ -106,20 +117,26 @@ ProgramFileDialog::ProgramFileDialog(QWidget* owner, const QString& title, const
         widenFileColumns(list);
         new FitColumnsOnShow(this, list);
     }
+    // Qt offers to open only a name a file has exactly; after its own check, a name a file holds in
+    // another letter case may be opened too.
+    auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (name && buttons)
+        connect(name, &QLineEdit::textChanged, this, [this, buttons](const QString& typed) {
+            QPushButton* open = buttons->button(QDialogButtonBox::Open);
+            if (!open || open->isEnabled() || acceptMode() != AcceptOpen || typed.isEmpty()) return;
+            if (heldFileName(directory(), typed) != typed) open->setEnabled(true);
+        });
 }
 
 void ProgramFileDialog::accept() {
     auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (acceptMode() == AcceptSave && name) {
-        const QString typed = name->text();
-        // A folder's name opens the folder, as it does in every file dialog.
-        if (!typed.isEmpty() && !QFileInfo(directory(), typed).isDir()) {
-            QString saved = SavedFileName(typed, selectedNameFilter());
-            // A file whose name differs only in letter case is the file this name means.
-            const QString held = Runtime::FileHoldingName(QFileInfo(directory(), saved).filePath());
-            if (!held.isEmpty()) saved = saved.left(saved.lastIndexOf(u'/') + 1) + QFileInfo(held).fileName();
-            if (saved != typed) name->setText(saved);
-        }
+    const QString typed = name ? name->text() : QString();
+    // A folder's name opens the folder, as it does in every file dialog.
+    if (!typed.isEmpty() && !QFileInfo(directory(), typed).isDir()) {
+        const QString meant = acceptMode() == AcceptSave ? SavedFileName(typed, selectedNameFilter()) : typed;
+        const QString spelled = heldFileName(directory(), meant);
+        if (spelled != typed) name->setText(spelled);
     }
     QFileDialog::accept();
 }

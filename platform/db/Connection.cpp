@@ -80,7 +80,8 @@ OpenResult Connection::openHandle(const QString& path, const QString& password, 
     auto engineFailure = [&](OpenResult result) {
         const int code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-        FileFault fault = DiagnoseFileFault(absolute, name.name(), code, message);
+        FileFault fault = DiagnoseFileFault(
+            EngineFailure{absolute, name.name(), name.throughFolder(), code, EngineSystemError(db, code), message});
         sqlite3_close_v2(db);
         return refuse(result, std::move(fault), message);
     };
@@ -134,9 +135,18 @@ bool Connection::ShouldReopen() const {
            ::faccessat(AT_FDCWD, engineName_.name().constData(), W_OK, AT_EACCESS) == 0;
 }
 
+void Connection::noteFault(int engineCode, int systemError, const QString& message) {
+    fault_ = DiagnoseFileFault(
+        EngineFailure{path_, engineName_.name(), engineName_.throughFolder(), engineCode, systemError, message});
+}
+
 void Connection::NoteFailedChange(const Statement& statement) {
     changeFailed_ = true;
-    fault_ = DiagnoseFileFault(path_, engineName_.name(), statement.errorCode(), statement.error());
+    noteFault(statement.errorCode(), statement.systemError(), statement.error());
+}
+
+void Connection::NoteFailedRead(const Statement& statement) {
+    noteFault(statement.errorCode(), statement.systemError(), statement.error());
 }
 
 bool Connection::fail(const QString& message) {
@@ -146,7 +156,10 @@ bool Connection::fail(const QString& message) {
 
 bool Connection::Execute(const QString& sql, const QList<Cell>& binds) {
     Statement stmt = Prepare(sql);
-    if (!stmt.isValid()) return false;
+    if (!stmt.isValid()) {
+        if (db_) NoteFailedChange(stmt);  // a table or column the file lacks, as a rule
+        return false;
+    }
     for (int i = 0; i < binds.size(); ++i) stmt.bind(i + 1, binds[i]);
     if (stmt.run()) return true;
     NoteFailedChange(stmt);
@@ -176,7 +189,11 @@ Statement Connection::Cached(const QString& key, const std::function<QString()>&
     const QByteArray utf8 = TranslateJetSql(makeSql()).toUtf8();
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
+        // Cached statements change the file: one the file cannot take is a failed change.
+        const int code = sqlite3_extended_errcode(db_);
         fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+        changeFailed_ = true;
+        noteFault(code, EngineSystemError(db_, code), error_);
         sqlite3_finalize(stmt);
         return Statement();
     }

@@ -10,7 +10,7 @@
 // ("DELETE * FROM T"): see TranslateJetSql(). Values are always bound, never spliced.
 //
 // A file is reached at any path the system takes, also beyond the engine's own limit on paths
-// (see EngineFileName). Whatever fails to open or to change the file leaves its reason in
+// (see EngineFileName). Whatever fails to open, read or change the file leaves its reason in
 // LastFault(); a change that failed also asks for the file to be opened afresh before its next
 // use (ShouldReopen()), since the engine keeps a file it first could not write read-only.
 
@@ -49,16 +49,19 @@ public:
     bool IsOpen() const { return db_ != nullptr; }
     const QString& Path() const { return path_; }  // the absolute path while open
     const QString& LastError() const { return error_; }
-    // Why the last open failed, or why the last change failed since the file was opened or the
-    // last transaction began (kind None when nothing failed). Close() forgets it.
+    // Why the last open failed, or why the last change or read failed since the file was opened
+    // or the last transaction began (kind None when nothing failed). Close() forgets it.
     const FileFault& LastFault() const { return fault_; }
     // True when the open file should be opened afresh before it is used again: a change of it
     // failed (a transaction was rolled back), or the engine opened it read-only and it may be
     // written now. Never inside a transaction.
     bool ShouldReopen() const;
-    // Notes that a statement meant to change the file failed: its fault is kept and the file
-    // is to be opened afresh. Execute(), the transactions and the recordsets call it.
+    // Notes that a statement meant to change the file failed, when prepared or run: its fault is
+    // kept and the file is to be opened afresh. Execute(), the transactions and the recordsets
+    // call it.
     void NoteFailedChange(const Statement& statement);
+    // Notes that a statement reading the file failed: its fault is kept. The recordsets call it.
+    void NoteFailedRead(const Statement& statement);
 
     // Runs one statement to its end with positional bindings (?1, ?2 ...).
     bool Execute(const QString& sql, const QList<Cell>& binds = {});
@@ -92,6 +95,7 @@ private:
     OpenResult openHandle(const QString& path, const QString& password, bool create);
     OpenResult refuse(OpenResult result, FileFault fault, const QString& message);
     bool fail(const QString& message);
+    void noteFault(int engineCode, int systemError, const QString& message);
     bool runControl(const QString& key, const QString& sql, bool changesFile);
 
     struct sqlite3* db_ = nullptr;

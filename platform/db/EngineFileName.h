@@ -36,6 +36,8 @@ public:
 
     // The name to give the engine; empty before Resolve() succeeded.
     const QByteArray& name() const { return m_name; }
+    // True when name() reaches the file through its kept-open folder.
+    bool throughFolder() const { return m_folder >= 0; }
 
 private:
     int m_folder = -1;

@@ -72,6 +72,7 @@ bool Recordset::Open(Connection& connection, const QString& sql, LockType lock,
     if (!stmt.isValid()) stmt = connection.Prepare(sql);  // a view, a join or an expression
     if (!stmt.isValid()) {
         error_ = connection.LastError();
+        connection.NoteFailedRead(stmt);
         return false;
     }
     for (int i = 0; i < binds.size(); ++i) stmt.bind(i + 1, binds[i]);
@@ -99,6 +100,7 @@ bool Recordset::Open(Connection& connection, const QString& sql, LockType lock,
     }
     if (!stmt.done()) {
         error_ = stmt.error();
+        connection.NoteFailedRead(stmt);
         Close();
         return false;
     }

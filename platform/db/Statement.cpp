@@ -1,5 +1,6 @@
 #include "Statement.h"
 
+#include "FileFault.h"
 #include "SqlCipher.h"
 
 namespace kdb {
@@ -7,8 +8,7 @@ namespace kdb {
 Statement::Statement(sqlite3* db, const QString& sql) {
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt_, nullptr) != SQLITE_OK) {
-        error_ = QString::fromUtf8(sqlite3_errmsg(db));
-        errorCode_ = sqlite3_extended_errcode(db);
+        noteFailure(db);
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
     }
@@ -36,7 +36,7 @@ void Statement::release() {
 
 Statement::Statement(Statement&& other) noexcept
     : stmt_(other.stmt_), owned_(other.owned_), done_(other.done_), error_(std::move(other.error_)),
-      errorCode_(other.errorCode_) {
+      errorCode_(other.errorCode_), systemError_(other.systemError_) {
     other.stmt_ = nullptr;
 }
 
@@ -48,6 +48,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
         done_ = other.done_;
         error_ = std::move(other.error_);
         errorCode_ = other.errorCode_;
+        systemError_ = other.systemError_;
         other.stmt_ = nullptr;
     }
     return *this;
@@ -89,11 +90,16 @@ bool Statement::step() {
     if (rc == SQLITE_DONE) {
         done_ = true;
     } else {
-        sqlite3* db = sqlite3_db_handle(stmt_);
-        error_ = QString::fromUtf8(sqlite3_errmsg(db));
-        errorCode_ = sqlite3_extended_errcode(db);
+        noteFailure(sqlite3_db_handle(stmt_));
     }
     return false;
+}
+
+// Taken at once: the engine's next call may replace what it keeps of the failure.
+void Statement::noteFailure(sqlite3* db) {
+    error_ = QString::fromUtf8(sqlite3_errmsg(db));
+    errorCode_ = sqlite3_extended_errcode(db);
+    systemError_ = EngineSystemError(db, errorCode_);
 }
 
 bool Statement::run() {

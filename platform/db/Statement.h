@@ -27,6 +27,8 @@ public:
     const QString& error() const { return error_; }
     // The engine's extended result code of the failure in error(); 0 while nothing failed.
     int errorCode() const { return errorCode_; }
+    // The engine's system error number for that failure (EngineSystemError); 0 for none.
+    int systemError() const { return systemError_; }
     sqlite3_stmt* handle() const { return stmt_; }
 
     void bindNull(int index);
@@ -55,12 +57,14 @@ public:
 
 private:
     void release();  // finalises an owned statement, resets a borrowed one
+    void noteFailure(sqlite3* db);
 
     sqlite3_stmt* stmt_ = nullptr;
     bool owned_ = true;
     bool done_ = false;
     QString error_;
     int errorCode_ = 0;
+    int systemError_ = 0;
 };
 
 }  // namespace kdb

@@ -1,5 +1,7 @@
 #include "ReportViewer.h"
 
+#include "FileFailureText.h"
+#include "MessageLines.h"
 #include "PagedPainter.h"
 #include "PageOutputs.h"
 #include "PageRenderer.h"
@@ -196,7 +198,10 @@ void ReportViewer::saveWithDialog() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
-    if (savePdf(path) != 0) QMessageBox::warning(this, windowTitle(), QStringLiteral("PDFファイルを保存できませんでした。"));
+    if (savePdf(path) == 0) return;
+    QMessageBox box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
+    box.setText(BoxLines(box, Runtime::FileFailureText(QStringLiteral("PDFファイルを保存できませんでした。"), path)));
+    box.exec();
 }
 
 void InstallReportViewer(QWidget* parent) {

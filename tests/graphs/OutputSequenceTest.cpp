@@ -66,7 +66,7 @@ TEST_F(OutputSequence, TemporaryOutputsLieInTheWritableFolder) {
 }
 
 // Every failing step: one box, the pointer off, the code back; then the caller's OutAbort
-// leaves no job open on the control.
+// leaves no job open on the control. A box about a file names it on its next line.
 TEST_F(OutputSequence, EveryFailurePathShowsOneBoxAndReturnsItsCode) {
     struct Case {
         const char* name;
@@ -78,6 +78,8 @@ TEST_F(OutputSequence, EveryFailurePathShowsOneBoxAndReturnsItsCode) {
         bool hourglassOff = true;
     };
     using C = RecordingReportControl;
+    const QString document = u'\n' + PrintTempDocumentPath();
+    const QString pdf = u'\n' + PrintTempPdfPath();
     const Case cases[] = {
         {"initialise", OutTypeDocument, [](C& c) { c.initializeResult = -8; }, -8,
          "Err:Initialize(デバイスコンテキストが有効でない)", {}},
@@ -86,11 +88,11 @@ TEST_F(OutputSequence, EveryFailurePathShowsOneBoxAndReturnsItsCode) {
         {"start printer", OutTypePrinter, [](C& c) { c.startPrinterResult = -10; }, -10,
          "Err:StartPrinter(指定されたプリンタがない)", {}},
         {"start document", OutTypeDocument, [](C& c) { c.startDocumentResult = -3; }, -3,
-         "Err:StartDocument(シーオーリポーツドキュメントファイルオープンエラー)", {}},
+         "Err:StartDocument(シーオーリポーツドキュメントファイルオープンエラー)" + document, {}},
         {"start option", OutTypePdf, [](C& c) { c.startOptionResult = -16; }, -16,
-         "Err:StartOption(シーオーリポーツドキュメントファイル作成エラー)", {}},
+         "Err:StartOption(シーオーリポーツドキュメントファイル作成エラー)" + pdf, {}},
         {"open form raises", OutTypeDocument, [](C& c) { c.log->failOn << "openForm"; }, -98,
-         "フォームファイルがありません！", {"abortDocument()"}},
+         "フォームファイルがありません！\n" + path("SheetA4.crf"), {"abortDocument()"}},
         {"offset raises after attach", OutTypePdf, [](C& c) { c.log->failOn << "setOffsetX"; },
          ClassCrDraw::CaughtFailureCode, "setOffsetX failed", {"abortOption()"}},
         {"page output", OutTypePrinter, [](C& c) { c.printPageResult = -14; }, -14,
@@ -98,9 +100,9 @@ TEST_F(OutputSequence, EveryFailurePathShowsOneBoxAndReturnsItsCode) {
         {"end printer", OutTypePrinter, [](C& c) { c.endPrinterResult = -15; }, -15,
          "Err:EndPrinter(印刷JOB終了処理エラー)", {"abortPrinter()"}},
         {"end document", OutTypeDocument, [](C& c) { c.endDocumentResult = -4; }, -4,
-         "Err:EndDocument(シーオーリポーツドキュメントファイルライトエラー)", {"abortDocument()"}},
+         "Err:EndDocument(シーオーリポーツドキュメントファイルライトエラー)" + document, {"abortDocument()"}},
         {"end option", OutTypePdf, [](C& c) { c.endOptionResult = -4; }, -4,
-         "Err:EndOption(シーオーリポーツドキュメントファイルライトエラー)", {"abortOption()"}},
+         "Err:EndOption(シーオーリポーツドキュメントファイルライトエラー)" + pdf, {"abortOption()"}},
         {"end raises", OutTypeDocument, [](C& c) { c.log->failOn << "endDocument"; },
          ClassCrDraw::CaughtFailureCode, "endDocument failed", {"abortDocument()"}},
         {"unknown output type", 3, [](C&) {}, ClassCrDraw::UnknownOutTypeCode,
@@ -150,7 +152,7 @@ TEST_F(OutputSequence, MissingFormFileFailsWithMinus98AndAbortAbandonsTheJob) {
     log().calls.clear();
 
     EXPECT_EQ(draw.OutOpenForm(1), -98);
-    EXPECT_EQ(ui.texts(), QStringList{"フォームファイルがありません！"});
+    EXPECT_EQ(ui.texts(), QStringList{"フォームファイルがありません！\n" + path("sheetA3.crf")});
     EXPECT_EQ(hourglass, QList<int16_t>{0});
     EXPECT_TRUE(log().calls.isEmpty());  // nothing opened
     EXPECT_EQ(draw.GetErrMessage(-98), QString());  // no failure was raised
@@ -216,7 +218,7 @@ TEST_F(OutputSequence, PdfThatCannotBeOpenedShowsItsBoxAndTheJobStillSucceeds) {
     startPage(OutTypePdf);
     EXPECT_EQ(draw.OutEnd(), 0);
     ASSERT_EQ(ui.boxes.size(), 1);
-    EXPECT_EQ(ui.boxes[0].text, "PDFファイルを開けませんでした！");
+    EXPECT_EQ(ui.boxes[0].text, "PDFファイルを開けませんでした！\n" + PrintTempPdfPath());
     EXPECT_EQ(ui.boxes[0].title, "エラー");
     EXPECT_EQ(ui.boxes[0].style, vbOKOnly);
 }

@@ -201,7 +201,8 @@ TEST_F(RainfallFileTest, ALoadThatCannotReadEveryDayFailsAndChangesNothing) {
     int32_t asked = number;
     EXPECT_FALSE(LoadSaveRainfallStation(LoadStationOp, asked, inMemory));
     ASSERT_EQ(ui.boxes.size(), 1);
-    EXPECT_EQ(ui.boxes[0].text, QStringLiteral("雨量データを読み込めませんでした。"));
+    EXPECT_EQ(ui.boxes[0].text, QStringLiteral("雨量データを読み込めませんでした。\n") + path +
+                                    QStringLiteral("\nファイルが壊れています。"));
     EXPECT_EQ(ui.boxes[0].style, vbCritical);
     EXPECT_EQ(ui.boxes[0].title, ApplicationTitle);
     EXPECT_EQ(inMemory, kept);
@@ -220,7 +221,8 @@ TEST_F(RainfallFileTest, AStationListThatCannotBeReadIsToldNotEmpty) {
     EntryList<RainfallHead> stations;
     EXPECT_EQ(ReadRainfallStations(stations), std::nullopt);
     EXPECT_EQ(stations.UpperBound(), 0);
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("雨量データを読み込めませんでした。")});
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("雨量データを読み込めませんでした。\n") + path +
+                                      QStringLiteral("\nファイルが壊れています。")});
     EXPECT_EQ(fileHash(), before);
 
     // Without a file the list is empty, and nothing is told.
@@ -339,7 +341,7 @@ TEST_F(RainfallFileTest, CheckRefusesFilesOfAnotherKindWithoutWriting) {
         const QByteArray before = fileHash();
         ui.boxes.clear();
         EXPECT_FALSE(CheckRainfallFile(DateSerial(2003, 1, 1), DateSerial(2004, 6, 30)));
-        EXPECT_EQ(ui.texts(), QStringList{BrokenMessage});
+        EXPECT_EQ(ui.texts(), QStringList{BrokenMessage + u'\n' + RainfallFilePath});
         EXPECT_EQ(fileHash(), before);
         QFile::remove(RainfallFilePath);
     }

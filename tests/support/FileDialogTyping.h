@@ -6,8 +6,10 @@
 #include "TestPictures.h"
 #include "TypedText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -28,6 +30,7 @@ public:
     QString title;
     QStringList types;    // the type list as shown
     QString chosenType;   // the type shown when the name was typed
+    bool acceptOffered = false;  // the dialog's open or save button could be pressed with the name typed
     bool closedByEnter = false;
 
 private:
@@ -51,6 +54,9 @@ private:
             name->setFocus();
             QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
             typeText(name, m_name);
+            if (auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+                for (QAbstractButton* button : buttons->buttons())
+                    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) acceptOffered = button->isEnabled();
             SaveTestPicture(dialog, m_group, m_picture);
             QTest::keyClick(name, Qt::Key_Return);
         }

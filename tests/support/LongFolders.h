@@ -17,14 +17,15 @@
 
 namespace LongFolders {
 
-// The folder under base whose path is at least bytes long: nested folders named
-// "観測データを保存しておくためのとても長い名前のフォルダ" + a number. Answers its path, or
-// an empty text when it could not be made.
-inline QString Make(const QString& base, int bytes) {
+// The folder under base whose path is at least bytes long: nested folders named stem + a number,
+// by default "観測データを保存しておくためのとても長い名前のフォルダ" (a name wider than a
+// message box's line). Answers its path, or an empty text when it could not be made.
+inline QString Make(const QString& base, int bytes,
+                    const QString& stem = QStringLiteral("観測データを保存しておくためのとても長い名前のフォルダ")) {
     int at = ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     QString path = base;
     for (int n = 1; at >= 0 && QFile::encodeName(path).size() < bytes; ++n) {
-        const QString name = QStringLiteral("観測データを保存しておくためのとても長い名前のフォルダ%1").arg(n);
+        const QString name = stem + QString::number(n);
         const QByteArray encoded = QFile::encodeName(name);
         if (::mkdirat(at, encoded.constData(), 0755) != 0 && errno != EEXIST) break;
         const int next = ::openat(at, encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

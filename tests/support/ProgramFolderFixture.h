@@ -56,7 +56,8 @@ public:
         CurrentDataFilePath.clear();
     }
 
-    QTemporaryDir root;
+    // Named shortly, as a user's folders are: the paths the boxes show break between names.
+    QTemporaryDir root{QDir::tempPath() + QStringLiteral("/kestrune-XXXXXX")};
 
 private:
     void setEnv(const char* name, const QString& value) {

@@ -97,7 +97,7 @@ TEST_F(DataFileCheckTest, RefusesANewerFileWithoutChangingIt) {
     const QByteArray before = fileHash(path);
     EXPECT_FALSE(CheckDataFile(DateSerial(2005, 1, 10), DateSerial(2005, 3, 1)));
     ASSERT_EQ(ui.boxes.size(), 1);
-    EXPECT_EQ(ui.boxes[0].text, TooNewMessage);
+    EXPECT_EQ(ui.boxes[0].text, TooNewMessage + u'\n' + path);
     EXPECT_EQ(ui.boxes[0].style, vbCritical);
     CloseAllDatabases();
     EXPECT_EQ(fileHash(path), before);
@@ -123,7 +123,7 @@ TEST_F(DataFileCheckTest, RefusesFilesOfAnotherKindOrWithoutInformationRow) {
         const QByteArray before = fileHash(path);
         ui.boxes.clear();
         EXPECT_FALSE(CheckDataFile(DateSerial(2005, 1, 10), DateSerial(2005, 3, 1)));
-        ASSERT_EQ(ui.texts(), QStringList{BrokenMessage});
+        ASSERT_EQ(ui.texts(), QStringList{BrokenMessage + u'\n' + path});
         CloseAllDatabases();
         EXPECT_EQ(fileHash(path), before);
     }
@@ -135,7 +135,8 @@ TEST_F(DataFileCheckTest, AFailedStepIsRolledBackAndAnsweredFalse) {
     ASSERT_TRUE(execute(QStringLiteral("DROP TABLE \"歪み計深度\"")));
     const Schema before = schemaOf(path);
     EXPECT_FALSE(CheckDataFile(DateSerial(2005, 1, 10), DateSerial(2005, 3, 1)));
-    EXPECT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("データファイルを更新できません。\n") + path +
+                                      QStringLiteral("\nファイルに表[歪み計深度]が有りません。")});
     EXPECT_EQ(schemaOf(path), before);
     EXPECT_EQ(storedInformation().Version, 104);
 }
@@ -162,7 +163,7 @@ TEST_F(DataFileCheckTest, WidensTheUpdateDatesAndChecksTheMaster) {
     ASSERT_TRUE(QFile::remove(MasterFilePath));
     ASSERT_TRUE(QFile::copy(CurrentDataFilePath, MasterFilePath));
     EXPECT_FALSE(CheckDataFile(DateSerial(2005, 1, 10), DateSerial(2005, 3, 1)));
-    EXPECT_EQ(ui.texts().last(), QStringLiteral("マスターデータファイルが壊れています。"));
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("マスターデータファイルが壊れています。\n") + MasterFilePath);
 }
 
 TEST_F(DataFileCheckTest, NoFileMeansNoRecordset) {

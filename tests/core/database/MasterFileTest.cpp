@@ -105,7 +105,7 @@ TEST_F(MasterFileTest, AFileOfAnotherKindIsRefusedAndLeftUnwritten) {
         const QByteArray before = fileHash(path);
         RecordingUi ui;
         EXPECT_FALSE(CheckMasterFile(DateSerial(2009, 1, 1), DateSerial(2009, 2, 1)));
-        EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("マスターデータファイルが壊れています。")});
+        EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("マスターデータファイルが壊れています。\n") + path});
         EXPECT_EQ(ui.boxes.value(0).style, vbCritical | vbOKOnly);
         CloseAllDatabases();
         EXPECT_EQ(fileHash(path), before) << path.toStdString();

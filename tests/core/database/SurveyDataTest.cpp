@@ -342,7 +342,8 @@ TEST_F(SurveyDataTest, ALoadThatCannotReadEveryRowFailsAndChangesNothing) {
     int32_t askedId = id;
     EXPECT_FALSE(LoadSaveSurvey(InclinometerKind, LoadSurveyOp, askedId, inMemory));
     ASSERT_EQ(ui.boxes.size(), 1);
-    EXPECT_EQ(ui.boxes[0].text, QStringLiteral("データを読み込めませんでした。"));
+    EXPECT_EQ(ui.boxes[0].text, QStringLiteral("データを読み込めませんでした。\n") + path +
+                                    QStringLiteral("\nファイルが壊れています。"));
     EXPECT_EQ(ui.boxes[0].style, vbCritical);
     EXPECT_EQ(ui.boxes[0].title, ApplicationTitle);
     EXPECT_EQ(inMemory, kept);

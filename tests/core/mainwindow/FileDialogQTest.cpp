@@ -5,10 +5,15 @@
 // dialog that opens that type, and a typed name that a file holds in another letter case refused.
 
 #include "BoxAnswering.h"
+#include "DataBase01.h"
+#include "DataBaseAccessRainfall.h"
+#include "InformationRecords.h"
+#include "MenuClicks.h"
 #include "Initialize01.h"
 #include "ProgramFolderFixture.h"
 #include "ProgramTranslations.h"
 #include "RecordingUi.h"
+#include "SurveyDataAccess.h"
 #include "WaitMessage.h"
 #include "FileDialogTyping.h"
 #include "frmMain.h"
@@ -88,17 +93,7 @@ bool shownWhole(const QTreeView* list, int column, const QString& text)
 // Opens the menu bar's menu that holds the item and clicks the item, as a user does.
 void clickMenuItem(QMainWindow* window, const QString& itemName)
 {
-    auto* item = window->findChild<QAction*>(itemName);
-    QVERIFY(item);
-    for (QAction* top : window->menuBar()->actions()) {
-        QMenu* menu = top->menu();
-        if (!menu || !menu->actions().contains(item)) continue;
-        QTest::mouseClick(window->menuBar(), Qt::LeftButton, {}, window->menuBar()->actionGeometry(top).center());
-        QTRY_VERIFY(menu->isVisible());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-        return;
-    }
-    QFAIL(qPrintable(QStringLiteral("no menu holds ") + itemName));
+    ClickMenuItem(window->menuBar(), window->findChild<QAction*>(itemName));
 }
 
 // Whether the next file dialog to come up lists the name in the folder, reached from the folder
@@ -379,6 +374,72 @@ private slots:
         }
         QCOMPARE(rainfall ? RainfallFilePath : CurrentDataFilePath, folder.filePath(made));
         QCOMPARE(rainfall ? CurrentDataFilePath : RainfallFilePath, paths.at(rainfall ? 2 : 1));
+    }
+
+    // A name typed into an open dialog that no file has as typed, but one file has in another
+    // letter case, opens that file, as on a file system that ignores letter case; the file
+    // becomes the current one of its kind and is read back through it. A name that only looks
+    // like the file's (full-width letters for ASCII ones) opens nothing.
+    void aNameHeldInAnotherLetterCaseOpensThatFile_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("opened");  // the file opened, in the folder the dialog opens on; empty: none
+        QTest::newRow("開く, the name in lower case") << "mnuFileOpen" << "samplehizumi.dkr" << "SampleHizumi.DKR";
+        QTest::newRow("開く, the name in upper case") << "mnuFileOpen" << "SAMPLEHIZUMI.DKR" << "SampleHizumi.DKR";
+        QTest::newRow("雨量データ選択") << "mnuFileRainfallData" << "sampleame.ame" << "SampleAme.AME";
+        QTest::newRow("ﾏｽﾀｰﾃﾞｰﾀ") << "mnuFileMasterData" << "masterkr.mkr" << "MasterKR.MKR";
+        QTest::newRow("雨量データ選択, full-width letters") << "mnuFileRainfallData"
+                                                          << QStringLiteral("ＳａｍｐｌｅＡｍｅ.ＡＭＥ") << "";
+    }
+    void aNameHeldInAnotherLetterCaseOpensThatFile()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, typed);
+        QFETCH(QString, opened);
+        QString* current = item == QStringLiteral("mnuFileOpen")           ? &CurrentDataFilePath
+                           : item == QStringLiteral("mnuFileRainfallData") ? &RainfallFilePath
+                                                                           : &MasterFilePath;
+        const QString folder = QFileInfo(*current).absolutePath();
+        const QString expected = opened.isEmpty() ? *current : folder + u'/' + opened;
+        QVERIFY(QFileInfo(expected).isFile());
+        // With no data file open, 開く opens on the personal folder: the sample is typed as a path.
+        if (item == QStringLiteral("mnuFileOpen")) {
+            clickMenuItem(main.get(), QStringLiteral("mnuFileClose"));
+            QVERIFY(CurrentDataFilePath.isEmpty());
+            typed = QStringLiteral("Data_Kestrune/") + typed;
+        }
+        const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        const QString picture = QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-').remove(u',');
+        {
+            RecordingUi boxes;
+            BoxAnswering notFound(BoxRequest::Click, QMessageBox::Ok);  // the file dialog's own "file not found"
+            FileDialogTyping typing(typed, 0, QStringLiteral("filedialogs"), QStringLiteral("open-") + picture);
+            clickMenuItem(main.get(), item);
+            QVERIFY(typing.seen);
+            QVERIFY2(!notFound.seen, qPrintable(notFound.text));
+            QVERIFY(typing.acceptOffered);  // 開く(O) can be pressed for the name typed
+            QVERIFY(typing.closedByEnter);
+            const QStringList refused{QStringLiteral("雨量データファイルが開けません。\n") + folder + u'/' + typed +
+                                      QStringLiteral("\nファイルまたはフォルダが見つかりません。")};
+            QCOMPARE(boxes.texts(), opened.isEmpty() ? refused : QStringList());
+        }
+        QCOMPARE(*current, expected);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+        // The file is the one in use: its open check ran, and it is read through the program.
+        if (current == &CurrentDataFilePath) {
+            QVERIFY2(main->windowTitle().endsWith(u'/' + opened + u']'), qPrintable(main->windowTitle()));
+            EntryList<SurveyHead> heads;
+            QVERIFY(ListSurveyHeads(InclinometerKind, heads, 0) > 0);
+        } else if (current == &RainfallFilePath) {
+            EntryList<RainfallHead> stations;
+            QVERIFY(ListRainfallStations(stations, 0) > 0);
+        } else {
+            QCOMPARE(MasterInformation.DataBaseType, MasterFileType);
+        }
+        CloseAllDatabases();
     }
 
     // What the dialog remembers (its history, the folder last seen) stays in the settings of the

@@ -378,7 +378,7 @@ private slots:
         DialogAnswer answer(sample("SampleHizumi.DKR"));
         RecordingUi ui;
         main->ui().mnuFileMasterData->trigger();
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("マスターデータファイルが壊れています。")});
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("マスターデータファイルが壊れています。\n") + sample("SampleHizumi.DKR")});
         QCOMPARE(MasterFilePath, master);
         QVERIFY(!MasterConnection.IsOpen());
     }
@@ -388,7 +388,7 @@ private slots:
         DialogAnswer answer(sample("SampleHizumi.DKR"));
         RecordingUi ui;
         main->ui().mnuFileRainfallData->trigger();
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("雨量データファイルが壊れています。")});
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("雨量データファイルが壊れています。\n") + sample("SampleHizumi.DKR")});
         QCOMPARE(RainfallFilePath, rainfall);
     }
 

@@ -96,7 +96,7 @@ TEST_F(ProgramSettingsTest, AnUnreadableStoreIsReportedAndKept) {
 
     RecordingUi ui;
     EXPECT_FALSE(SaveRegistryString(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("x"), QStringLiteral("1")));
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("レジストリエラーSave2")});
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("レジストリエラーSave2\n") + file});
     EXPECT_EQ(ui.boxes.value(0).style, vbOKOnly);
     EXPECT_EQ(GetRegistryString(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("x"), QStringLiteral("d")), u"d");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -111,13 +111,14 @@ TEST_F(ProgramSettingsTest, AStoreThatCannotBeWrittenIsReportedAsOneThatCannotBe
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
+    const QString failed = QStringLiteral("レジストリエラーSave2\n") + kreg::RegistryStore(kreg::Hive::LocalMachine).FilePath();
     RecordingUi ui;
     EXPECT_FALSE(SaveRegistryString(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("x"), QStringLiteral("1")));
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("レジストリエラーSave2")});
+    EXPECT_EQ(ui.texts(), QStringList{failed});
     ui.boxes.clear();
     SaveProgramSettings();  // every write of the settings goes the same way
     EXPECT_FALSE(ui.texts().isEmpty());
-    EXPECT_EQ(ui.texts(), QStringList(ui.texts().size(), QStringLiteral("レジストリエラーSave2")));
+    EXPECT_EQ(ui.texts(), QStringList(ui.texts().size(), failed));
 }
 
 TEST_F(ProgramSettingsTest, ValuesBeyondAnyPathReadAsMissing) {
@@ -137,4 +138,21 @@ TEST_F(ProgramSettingsTest, AFilePathOfJapaneseFoldersBeyondAThousandBytesIsKept
     CurrentDataFilePath.clear();
     LoadProgramSettings();
     EXPECT_EQ(CurrentDataFilePath, path);
+}
+
+// A kept path longer than the system reaches is read whole, so that start-up can say the file
+// cannot be found; other values that long still read as missing.
+TEST_F(ProgramSettingsTest, AFilePathBeyondAnyPathTheSystemOpensIsReadWhole) {
+    QString path;
+    while (path.toUtf8().size() < 4200) path += QStringLiteral("/地すべり観測データ");
+    path += QStringLiteral("/赤谷地区.DKR");
+    for (const char* name : {"マスタートデータファイル", "雨量データファイル", "カレントデータファイル"})
+        SaveRegistryString(ApplicationTitle, QStringLiteral("Settings"), QString::fromUtf8(name), path);
+    LoadProgramSettings();
+    EXPECT_EQ(MasterFilePath, path);
+    EXPECT_EQ(RainfallFilePath, path);
+    EXPECT_EQ(CurrentDataFilePath, path);
+    EXPECT_EQ(GetRegistryString(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("カレントデータファイル"),
+                                QStringLiteral("d")),
+              u"d");
 }

@@ -1,18 +1,23 @@
 // Start-up on a private program folder, personal folder and settings store: the first start,
 // the files that are missing or of the wrong kind, the second instance and the splash wait.
 
+#include "BoxAnswering.h"
+#include "DataBase01.h"
 #include "DataBaseAccessRainfall.h"
 #include "GraphTypeNames.h"
 #include "InformationRecords.h"
 #include "Initialize01.h"
 #include "InstanceLock.h"
+#include "LongFolders.h"
 #include "MainModule.h"
 #include "ProgramTranslations.h"
 #include "ProgramFolderFixture.h"
 #include "ProgramFolders.h"
+#include "PathInBox.h"
 #include "ProgramSettings.h"
 #include "RecordingUi.h"
 #include "RegSub.h"
+#include "SurveyDataAccess.h"
 #include "WaitMessage.h"
 #include "frmMain.h"
 #include "frmMessage.h"
@@ -76,7 +81,8 @@ private slots:
         QVERIFY(QFile::remove(world.programFolder() + QStringLiteral("/MasterKR.db0")));
         RecordingUi ui;
         QVERIFY(!InitializeApplication(world.programFolder()));
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("マスターデータファイルが有りません。")});
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("マスターデータファイルが有りません。\n") + world.programFolder() +
+                                         QStringLiteral("/MasterKR.MKR")});
         QCOMPARE(ui.boxes[0].style, int(vbCritical));
         QCOMPARE(ui.boxes[0].title, ApplicationTitle);
     }
@@ -88,7 +94,7 @@ private slots:
         presetSetting(QStringLiteral("マスタートデータファイル"), wrongMaster);
         RecordingUi ui;
         QVERIFY(!InitializeApplication(world.programFolder()));
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("マスターデータファイルが壊れています。")});
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("マスターデータファイルが壊れています。\n") + wrongMaster});
         QCOMPARE(storedSetting(QStringLiteral("マスタートデータファイル")),
                  world.programFolder() + QStringLiteral("/MasterKR.MKR"));
         QVERIFY(!QFileInfo::exists(world.sampleFolder()));
@@ -105,6 +111,63 @@ private slots:
         QCOMPARE(CurrentDataFilePath, world.sampleFolder() + QStringLiteral("/SampleHizumi.DKR"));
     }
 
+    // A kept path longer than the system reaches (beyond 4096 bytes) names a file that is there,
+    // but cannot be opened by that path: start-up says so as it does of a missing file, in a real
+    // box whose lines break the path after its separators, and takes the sample instead.
+    void aKeptPathTheSystemCannotReachIsToldAsAMissingFile_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("before");  // the box's text before the path
+        QTest::addColumn<QString>("after");   // and after it
+        QTest::addColumn<int>("icon");
+        QTest::newRow("data file") << "カレントデータファイル" << "赤谷地区.DKR" << "観測データ[" << "]データが有りません"
+                                   << int(QMessageBox::NoIcon);
+        QTest::newRow("rainfall file") << "雨量データファイル" << "赤谷雨量.AME" << "雨量データファイルが有りません。\n"
+                                       << "" << int(QMessageBox::Critical);
+    }
+    void aKeptPathTheSystemCannotReachIsToldAsAMissingFile() {
+        QFETCH(QString, setting);
+        QFETCH(QString, fileName);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, icon);
+        InstallQtTranslations();
+        ProgramFolderFixture world;
+        const QString base = world.path(QStringLiteral("long"));
+        QVERIFY(QDir().mkpath(base));
+        const LongFolders::Removal removal(base);
+        const QString folder = LongFolders::Make(base, 4200, QStringLiteral("地すべり観測データ"));
+        QVERIFY(!folder.isEmpty());
+        const bool rainfall = fileName.endsWith(QStringLiteral(".AME"));
+        QVERIFY(LongFolders::CopyInto(world.programFolder() + (rainfall ? QStringLiteral("/SampleAme.AME")
+                                                                        : QStringLiteral("/SampleHizumi.DKR")),
+                                      folder, fileName));
+        const QString kept = folder + u'/' + fileName;
+        presetSetting(setting, kept);
+
+        BoxAnswering box(BoxRequest::Click, QMessageBox::Ok, QStringLiteral("startup"),
+                         QStringLiteral("unreachable-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        QVERIFY(InitializeApplication(world.programFolder()));
+        QVERIFY(box.seen);
+        QCOMPARE(QString(box.text).remove(u'\n'), QString(before + Runtime::MessagePath(kept) + after).remove(u'\n'));
+        QVERIFY2(ShowsPathBrokenAtSeparators(box.text, kept), qPrintable(box.text));
+        QVERIFY(LongFolders::NamesLongPath(Runtime::MessagePath(kept), kept));
+        QCOMPARE(int(box.icon), icon);
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(box.later, QStringList());
+        QCOMPARE(rainfall ? RainfallFilePath : CurrentDataFilePath,
+                 world.sampleFolder() + (rainfall ? QStringLiteral("/SampleAme.AME") : QStringLiteral("/SampleHizumi.DKR")));
+        // The sample is read back as the current file of its kind.
+        if (rainfall) {
+            EntryList<RainfallHead> stations;
+            QVERIFY(ListRainfallStations(stations, 0) > 0);
+        } else {
+            EntryList<SurveyHead> heads;
+            QVERIFY(ListSurveyHeads(InclinometerKind, heads, 0) > 0);
+        }
+        CloseAllDatabases();
+    }
+
     void rainfallFileOfAnotherKindIsRefused() {
         ProgramFolderFixture world;
         const QString wrong = world.path(QStringLiteral("Wrong.AME"));
@@ -112,7 +175,7 @@ private slots:
         presetSetting(QStringLiteral("雨量データファイル"), wrong);
         RecordingUi ui;
         QVERIFY(InitializeApplication(world.programFolder()));
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("雨量データファイルが壊れています。")});
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("雨量データファイルが壊れています。\n") + wrong});
         QCOMPARE(RainfallFilePath, world.sampleFolder() + QStringLiteral("/SampleAme.AME"));
         QVERIFY(!RainfallConnection.IsOpen());
     }

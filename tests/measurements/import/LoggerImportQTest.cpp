@@ -211,7 +211,8 @@ private slots:
         RecordingUi ui;
         ImportLoggerCsv(window.get());
         QCOMPARE(ui.boxes.size(), 1);
-        QCOMPARE(ui.boxes[0].text, QStringLiteral("ファイルが有りません！"));
+        QCOMPARE(ui.boxes[0].text, path.isEmpty() ? QStringLiteral("ファイルが有りません！")
+                                                  : QStringLiteral("ファイルが有りません！\n") + path);
         QCOMPARE(ui.boxes[0].title, QStringLiteral("エラー"));
         QCOMPARE(ui.boxes[0].style, int(vbOKOnly));
         QCOMPARE(children.opened, QStringList{QStringLiteral("frmDataImport")});

@@ -2,7 +2,7 @@
 // path: the main window on a copy of the samples, the site list, the survey window and its header
 // dialog driven by clicks and typing, the real boxes answered, and the data file read back.
 
-#include "SurveyWorld.h"
+#include "ClickedSurveySteps.h"
 
 #include "BoxAnswering.h"
 #include "DataBaseAccessDataKR.h"
@@ -14,15 +14,10 @@
 #include "ProgramTranslations.h"
 #include "RegSub01.h"
 #include "TestPictures.h"
-#include "TypedText.h"
 #include "frmMain.h"
-#include "frm傾斜Detail.h"
 #include "frm傾斜Input.h"
-#include "frm傾斜List.h"
 #include "ui_frmMain.h"
-#include "ui_frm傾斜Detail.h"
 #include "ui_frm傾斜Input.h"
-#include "ui_frm傾斜List.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,37 +32,6 @@ const QString SaveQuestion = QStringLiteral("データが変更されていま�
 
 // A box's text without the line breaks the box added to fit.
 QString unbroken(QString text) { return text.remove(u'\n'); }
-
-template <typename Window>
-Window* shown(QDialog* child) {
-    auto* window = as<Window>(child);
-    if (!window) return nullptr;
-    window->show();
-    window->activateWindow();
-    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
-}
-
-// The site list's first survey chosen by a click on its row, and opened by a click on OK.
-void openFirstSurvey(QDialog* child) {
-    auto* list = shown<frm傾斜List>(child);
-    QVERIFY(list);
-    FlexGrid* grid = list->ui().grid観測地域;
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 2)).center());
-    QCOMPARE(grid->row(), 1);
-    QTest::mouseClick(list->ui().cmdOK, Qt::LeftButton);
-}
-
-// The header dialog: its point name selected and typed over, then OK.
-void renamePoint(QDialog* child, const QString& point) {
-    auto* dialog = shown<frm傾斜Detail>(child);
-    QVERIFY(dialog);
-    QLineEdit* edit = dialog->ui().txt測点名;
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    typeText(edit, point);
-    QCOMPARE(edit->text(), point);
-    QTest::mouseClick(dialog->ui().cmdOK, Qt::LeftButton);
-}
 
 }  // namespace
 
@@ -88,11 +52,8 @@ private slots:
     void init() {
         world = std::make_unique<SurveyWorld>();
         QVERIFY(world->started);
-        main = std::make_unique<frmMain>();
-        main->RefreshMainWindow();
-        main->show();
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        main = ShownMainWindow();
+        QVERIFY(main);
     }
     void cleanup() {
         main.reset();
@@ -121,17 +82,17 @@ private slots:
 
         QString pointAfterFailure;
         ScriptedChildren script;
-        script.then(openFirstSurvey)
+        script.then(OpenFirstSurveyByClicks)
             .then([&](QDialog* child) {
-                auto* window = shown<frm傾斜Input>(child);
+                auto* window = ShownChild<frm傾斜Input>(child);
                 QVERIFY(window);
                 QCOMPARE(window->ui().txt測点名->text(), QStringLiteral("BV-1"));
                 QTest::mouseClick(window->ui().cmdDetail, Qt::LeftButton);
                 QTest::mouseClick(window->ui().cmdCancel, Qt::LeftButton);
             })
-            .then([](QDialog* child) { renamePoint(child, QStringLiteral("BV-1改")); })
+            .then([](QDialog* child) { RenamePointByTyping(child, QStringLiteral("BV-1改")); })
             .then([&](QDialog* child) {
-                auto* window = shown<frm傾斜Input>(child);
+                auto* window = ShownChild<frm傾斜Input>(child);
                 QVERIFY(window);
                 pointAfterFailure = window->ui().txt測点名->text();
                 QVERIFY(ApplyWriteBlock(nullptr, file, folder));  // as the file's owner
@@ -179,14 +140,14 @@ private slots:
 
         RecordingUi ui;
         ScriptedChildren script;
-        script.then(openFirstSurvey)
+        script.then(OpenFirstSurveyByClicks)
             .then([](QDialog* child) {
-                auto* window = shown<frm傾斜Input>(child);
+                auto* window = ShownChild<frm傾斜Input>(child);
                 QVERIFY(window);
                 QTest::mouseClick(window->ui().cmdDetail, Qt::LeftButton);
                 QTest::mouseClick(window->ui().cmdOK, Qt::LeftButton);
             })
-            .then([](QDialog* child) { renamePoint(child, QStringLiteral("BV-長")); });
+            .then([](QDialog* child) { RenamePointByTyping(child, QStringLiteral("BV-長")); });
         QTest::mouseClick(main->ui().cmdMenu_1, Qt::LeftButton);
         QCOMPARE(script.opened.size(), 3);
         QCOMPARE(ui.texts(), QStringList());

@@ -410,11 +410,13 @@ void PrintDialogQTest::failedPdfRunLeavesTheChosenFile()
 void PrintDialogQTest::uncopyablePdfIsReported()
 {
     PrintWorld world(1);
-    world.answerFileDialog(world.program.filePath(QStringLiteral("無い/表.PDF")));
+    const QString target = world.program.filePath(QStringLiteral("無い/表.PDF"));
+    world.answerFileDialog(target);
     frm傾斜Print dialog;
     dialog.ui().cmdPDF->click();
     QCOMPARE(world.ui.boxes.size(), 1);
-    QCOMPARE(world.ui.boxes[0].text, QStringLiteral("PDFファイルを保存できませんでした！"));
+    QCOMPARE(world.ui.boxes[0].text, QStringLiteral("PDFファイルを保存できませんでした！\n") + target +
+                                         QStringLiteral("\nファイルまたはフォルダが見つかりません。"));
     QCOMPARE(world.ui.boxes[0].title, QStringLiteral("エラー"));
     QCOMPARE(world.ui.boxes[0].style, vbOKOnly | vbExclamation);
 }

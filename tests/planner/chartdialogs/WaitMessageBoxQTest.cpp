@@ -7,6 +7,7 @@
 #include "FileDialogs.h"
 #include "MeasurementWindows.h"
 #include "ModifierButton.h"
+#include "PathInBox.h"
 #include "ReportControlStandIn.h"
 #include "ScreenClick.h"
 #include "frmMain.h"
@@ -185,7 +186,16 @@ private slots:
             openPrintDialog<frm歪List, frm歪Input, frm歪Print>(script, run, main->ui().cmdMenu_2);
         QCOMPARE(script.opened.size(), 3);
         QVERIFY(clicker.seen);
-        QCOMPARE(clicker.result.text, text);
+        // The box's first line is the program's message; a missing form names its file after it.
+        QCOMPARE(clicker.result.text.section(u'\n', 0, 0), text);
+        if (failure == Failure::MissingForm) {
+            const QString form = clicker.result.text.section(u'\n', 1).remove(u'\n');
+            QVERIFY2(form.startsWith(world->folder.programFolder() + u'/') && form.endsWith(QStringLiteral(".crf")),
+                     qPrintable(form));
+            QVERIFY2(ShowsPathBrokenAtSeparators(clicker.result.text, form), qPrintable(clicker.result.text));
+        } else {
+            QCOMPARE(clicker.result.text, text);
+        }
         QVERIFY2(clicker.result.okUnderWaitMessage, "the wait message's place does not cover the OK button");
         QVERIFY2(clicker.result.closedByClick, "the click on OK did not reach the box");
         QVERIFY(waitHiddenAfterRun);

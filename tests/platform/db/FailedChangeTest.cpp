@@ -4,9 +4,11 @@
 #include "DbTestFile.h"
 #include "OrdinaryUser.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 
 using namespace kdb;
@@ -59,6 +61,14 @@ TEST_F(FailedChangeTest, AFailedChangeTellsWhyAndAsksForAFreshOpen) {
         {"no room is left", nullptr,
          [](Connection& c) { return c.Execute(QStringLiteral("PRAGMA max_page_count = 3")); }, [] { return true; },
          FaultKind::DiskFull, ENOSPC},
+        // The file at the path may be written; the one the connection opened is gone.
+        {"replaced by a writable copy while open", nullptr,
+         [&](Connection&) {
+             const QString copy = dir.filePath(QStringLiteral("copy"));
+             return QFile::copy(path, copy) && ::rename(QFile::encodeName(copy).constData(),
+                                                        QFile::encodeName(path).constData()) == 0;
+         },
+         [] { return true; }, FaultKind::Replaced, 0},
         {WriteBlocks[0].name, [&] { return ApplyWriteBlock(&WriteBlocks[0], path, dir.path()); }, nullptr, writable,
          FaultKind::FileNotWritable, EACCES},
         {WriteBlocks[1].name, [&] { return ApplyWriteBlock(&WriteBlocks[1], path, dir.path()); }, nullptr, writable,

@@ -5,6 +5,7 @@
 #include "Export.h"
 #include "LongFolders.h"
 #include "Recordset.h"
+#include "ResolvingEngine.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,4 +101,17 @@ TEST_F(LongPathTest, ACompactingCopyIsMadeBesideTheFile) {
     ASSERT_EQ(c.Open(copy, TestPassword), OpenResult::Ok);
     EXPECT_EQ(rowCount(c), 0);
     EXPECT_TRUE(c.Execute(Insert));
+}
+
+// An engine that resolves the folder's short name back to the whole path cannot open the file:
+// the path is too long for it, whatever the engine answers besides.
+TEST_F(LongPathTest, AnEngineThatResolvesTheFolderBackFindsThePathTooLong) {
+    ResolvingEngine newer;
+    ASSERT_TRUE(newer.ok());
+    Connection c;
+    EXPECT_EQ(c.Open(file, TestPassword), OpenResult::Failed);
+    EXPECT_EQ(c.LastFault().kind, FaultKind::PathTooLong);
+    EXPECT_EQ(c.LastFault().path, file);
+    // A path within the engine's limit opens as before.
+    EXPECT_EQ(c.Open(path, TestPassword), OpenResult::Ok) << c.LastError().toStdString();
 }

@@ -1,5 +1,6 @@
 // The viewer, printing as vectors and the printer back-end, on the offscreen platform.
 
+#include "BoxAnswering.h"
 #include "FileDialogTyping.h"
 #include "OwnSettingsFolder.h"
 #include "ReportControlStandIn.h"
@@ -77,6 +78,7 @@ private slots:
     void printJobsCarryTheProgramsDocumentName_data();
     void printJobsCarryTheProgramsDocumentName();
     void pdfTakesTheTypedNameWithItsExtension();
+    void aPdfThatCannotBeSavedIsNamedInTheBox();
 };
 
 void ReportViewerTest::navigatesAndZooms() {
@@ -323,6 +325,27 @@ void ReportViewerTest::pdfTakesTheTypedNameWithItsExtension() {
     info.start(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY(info.waitForFinished());
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))));
+}
+
+// A name typed into a folder that is not there: the box names the file that could not be saved.
+void ReportViewerTest::aPdfThatCannotBeSavedIsNamedInTheBox() {
+    QTemporaryDir dir;
+    const OwnSettingsFolder settings(dir.filePath(QStringLiteral("settings")));
+    const QString path = WriteDocument(dir, {BlankPage(210, 297)});
+    ReportViewer viewer;
+    viewer.resize(800, 600);
+    viewer.show();
+    QVERIFY(viewer.openDocument(path));
+    FileDialogTyping typing(dir.filePath(QStringLiteral("無い/報告書")), 0, QStringLiteral("filedialogs"),
+                            QStringLiteral("report-pdf-no-folder"));
+    BoxAnswering box(BoxRequest::Click, QMessageBox::Ok, QStringLiteral("report"), QStringLiteral("pdf-not-saved"));
+    QTest::mouseClick(viewer.findChild<QPushButton*>(QStringLiteral("cmdSavePdf")), Qt::LeftButton);
+    QVERIFY(typing.seen && typing.closedByEnter);
+    QVERIFY(box.seen);
+    QCOMPARE(QString(box.text).remove(u'\n'),
+             QStringLiteral("PDFファイルを保存できませんでした。") + dir.filePath(QStringLiteral("無い/報告書.pdf")));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("無い"))));
 }
 
 QTEST_MAIN(ReportViewerTest)

@@ -905,7 +905,8 @@ private slots:
                 QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cellCentre(list, 1, 2));
             else
                 QTest::mouseClick(u.cndPrint, Qt::LeftButton);
-            QCOMPARE(ui.texts(), QStringList{QStringLiteral("雨量データを読み込めませんでした。")});
+            QCOMPARE(ui.texts(), QStringList{QStringLiteral("雨量データを読み込めませんでした。\n") + RainfallFilePath +
+                                             QStringLiteral("\nファイルが壊れています。")});
             QCOMPARE(w.mode(), 0);
             QVERIFY(list->isVisible() && !u.grid雨量->isVisible() && !u.cmdOK->isVisible());
             QCOMPARE(listTexts(list), shown);
@@ -928,7 +929,8 @@ private slots:
         const QByteArray before = rainfallFileHash();
         RecordingUi ui;
         runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
-            QCOMPARE(ui.texts(), QStringList{QStringLiteral("雨量データを読み込めませんでした。")});
+            QCOMPARE(ui.texts(), QStringList{QStringLiteral("雨量データを読み込めませんでした。\n") + RainfallFilePath +
+                                             QStringLiteral("\nファイルが壊れています。")});
             QCOMPARE(u.grid観測地域->rows(), 1);
             for (const QAction* command : {u.mnuInputData, u.mnuNewPoint, u.mnuDelData})
                 QVERIFY2(!command->isEnabled(), qPrintable(command->text()));
@@ -1040,7 +1042,8 @@ private slots:
             u.cmdClose->click();
         });
         QCOMPARE(ui.texts(), (QStringList{QStringLiteral("プリンタがインストールされていません "),
-                                         QStringLiteral("フォームファイルがありません！")}));
+                                         QStringLiteral("フォームファイルがありません！\n") +
+                                             world->programFolder() + QStringLiteral("/SheetA4T_01.crf")}));
     }
 
     void aPreviewDimsAndDisablesTheDialogUntilTheViewerCloses() {
