@@ -23,5 +23,6 @@ void AutoFillNextDate(FlexGrid* grid, bool daily = true);
 
 // Wires a floating editor to its grid: forwards Esc, Enter, Up and Down pressed in the editor
 // to HandleCellComboKey (listChoice, a drop-down list) or HandleCellTextKey (a line edit or an
-// editable combo); Tab and Shift+Tab in it leave the grid.
+// editable combo); Alt+Up and Alt+Down stay the editor's own (they drop a list down). Tab and
+// Shift+Tab in it leave the grid.
 void ConnectCellEditorKeys(QWidget* editor, FlexGrid* grid, bool listChoice);

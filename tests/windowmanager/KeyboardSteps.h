@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
@@ -25,6 +26,16 @@ inline bool BringUp(QWidget* window) {
     if (!WaitForSettledFrame(window)) return false;
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+// The window with its frame as the screen shows it, with what else lies over it (a list dropped down) where given.
+inline QPixmap ScreenPicture(QWidget* window, const QWidget* alsoShown = nullptr) {
+    window->repaint();
+    QTest::qWait(100);  // only for the picture: the window manager draws the frame on its own time
+    QRect place = OuterFrame(window);
+    if (alsoShown && alsoShown->isVisible())
+        place |= QRect(alsoShown->window()->mapToGlobal(QPoint(0, 0)), alsoShown->window()->size());
+    return window->screen()->grabWindow(0, place.x(), place.y(), place.width(), place.height());
 }
 
 // Presses and releases a key on the window: the window system hands it to the control with the focus. What the key
@@ -118,6 +129,16 @@ inline bool TabTo(QWidget* window, QWidget* target, bool forward = true) {
         PressTab(window, forward);
     }
     return FocusedControl(window, controls) == target;
+}
+
+// The first depth row of the measurement that survey holds under the measurer's name; none when it holds no such
+// measurement or the measurement no row.
+inline std::optional<DepthRow> FirstRowMeasuredBy(const SurveyRecord& survey, const QString& measurer) {
+    for (int32_t m = 1; m <= survey.MeasurementList.UpperBound(); ++m) {
+        const MeasurementRecord& measurement = survey.MeasurementList[m];
+        if (measurement.測定者 == measurer && measurement.Rows.UpperBound() >= 1) return measurement.Rows[1];
+    }
+    return std::nullopt;
 }
 
 // Runs each window the program opens over an owner as a user would: brings it up, then runs the test's steps for a

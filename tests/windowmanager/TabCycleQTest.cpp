@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSet>
 
 namespace {
@@ -21,14 +20,6 @@ QStringList names(const QList<QWidget*>& controls) {
     QStringList all;
     for (const QWidget* c : controls) all << ControlName(c);
     return all;
-}
-
-// The window with its frame as the screen shows it.
-QPixmap screenPicture(QWidget* window) {
-    window->repaint();
-    QTest::qWait(100);  // only for the picture: the window manager draws the frame on its own time
-    const QRect frame = OuterFrame(window);
-    return window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
 }
 
 // The buttons that answer a window, those it shows.
@@ -70,7 +61,7 @@ class TabCycleQTest : public QObject {
             forward << FocusedControl(window, controls);
             if (!pictured.contains(name) && forward.last() && forward.last()->objectName() == answerButtons(window).value(0)) {
                 pictured << name;
-                SaveTestPicture(screenPicture(window), QStringLiteral("windowmanager-tab"), name);
+                SaveTestPicture(ScreenPicture(window), QStringLiteral("windowmanager-tab"), name);
             }
         }
         cycles[key] = names(forward);
@@ -194,7 +185,7 @@ private slots:
                               QStringLiteral("-2.5")});
             QVERIFY(TabTo(entry, entry->txt測定者, false));
             TypeText(entry, QStringLiteral("KEYS"));
-            SaveTestPicture(screenPicture(entry), QStringLiteral("windowmanager-tab"), QStringLiteral("entry-typed"));
+            SaveTestPicture(ScreenPicture(entry), QStringLiteral("windowmanager-tab"), QStringLiteral("entry-typed"));
             pressButton(entry, "cmdOK");
             QVERIFY2(!entry->isVisible(), "Space on ＯＫ did not close the entry window");
             QCOMPARE(entry->pbRetuen, 1);
@@ -208,18 +199,14 @@ private slots:
 
         const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, id);
         QCOMPARE(stored.MeasurementList.UpperBound(), before.MeasurementList.UpperBound() + 1);
-        const MeasurementRecord* added = nullptr;
-        for (int32_t m = 1; m <= stored.MeasurementList.UpperBound(); ++m)
-            if (stored.MeasurementList[m].測定者 == QStringLiteral("KEYS")) added = &stored.MeasurementList[m];
-        QVERIFY2(added, "the measurement typed is not in the file");
-        QVERIFY(added->Rows.UpperBound() >= 1);
-        const DepthRow& first = added->Rows[1];
-        QCOMPARE(first.指示値X1, 1.25);
-        QCOMPARE(first.指示値Y1, 2.5);
-        QCOMPARE(first.指示値X2, -1.75);
-        QCOMPARE(first.指示値Y2, -2.5);
-        QCOMPARE(first.測定値X, 1.5);  // (1.25 - -1.75) / 2
-        QCOMPARE(first.測定値Y, 2.5);
+        const std::optional<DepthRow> first = FirstRowMeasuredBy(stored, QStringLiteral("KEYS"));
+        QVERIFY2(first, "the measurement typed is not in the file");
+        QCOMPARE(first->指示値X1, 1.25);
+        QCOMPARE(first->指示値Y1, 2.5);
+        QCOMPARE(first->指示値X2, -1.75);
+        QCOMPARE(first->指示値Y2, -2.5);
+        QCOMPARE(first->測定値X, 1.5);  // (1.25 - -1.75) / 2
+        QCOMPARE(first->測定値Y, 2.5);
     }
 };
 

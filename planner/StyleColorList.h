@@ -1,0 +1,25 @@
+#pragma once
+// The colour list that the keyboard opens on a colour cell of the series-style grid: the palette's colours as the
+// grid holds them, and the cell's own colour when it is none of them, so that taking the list as it opens changes
+// nothing.
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+class QComboBox;
+
+struct StyleColorChoice {
+    QString name;
+    int32_t color = 0; // as a grid cell holds it (StyleColorForGrid)
+};
+
+// The 15 palette colours in palette order, then, when cellColor is none of them, cellColor itself as "指定色".
+QList<StyleColorChoice> StyleColorChoices(int32_t cellColor);
+// The index of the choice that holds cellColor; -1 when none does.
+int StyleColorChoiceOf(const QList<StyleColorChoice>& choices, int32_t cellColor);
+
+// Fills list with the choices for cellColor, each painted in its colour, and selects the cell's own.
+void FillStyleColorList(QComboBox* list, int32_t cellColor);
+// The colour of item index of a list so filled, as the grid holds it; -1 for an index it does not have.
+int32_t StyleColorOfItem(const QComboBox* list, int index);
