@@ -26,8 +26,9 @@ QList<StyleColorChoice> StyleColorChoices(int32_t cellColor)
 
 int StyleColorChoiceOf(const QList<StyleColorChoice>& choices, int32_t cellColor)
 {
+    const int32_t shown = StyleColorForGrid(cellColor); // a black 0 is the palette's black
     for (qsizetype i = 0; i < choices.size(); ++i)
-        if (choices[i].color == cellColor)
+        if (choices[i].color == shown)
             return int(i);
     return -1;
 }

@@ -16,7 +16,7 @@ struct StyleColorChoice {
 
 // The 15 palette colours in palette order, then, when cellColor is none of them, cellColor itself as "指定色".
 QList<StyleColorChoice> StyleColorChoices(int32_t cellColor);
-// The index of the choice that holds cellColor; -1 when none does.
+// The index of the choice that holds cellColor (a black 0 being the palette's black); -1 when none does.
 int StyleColorChoiceOf(const QList<StyleColorChoice>& choices, int32_t cellColor);
 
 // Fills list with the choices for cellColor, each painted in its colour, and selects the cell's own.

@@ -49,8 +49,14 @@ protected:
         case QEvent::KeyPress: // a key that may end the menu bar's keyboard mode (Escape)
             if (qobject_cast<QMenuBar*>(widget)) QTimer::singleShot(0, this, [this] { backFromMenuBar(); });
             break;
-        case QEvent::Hide: // a menu closing on a command
-            if (m_menuWindow && qobject_cast<QMenu*>(widget)) QTimer::singleShot(0, this, [this] { backFromMenuBar(); });
+        case QEvent::Hide:
+            if (m_menuWindow && qobject_cast<QMenu*>(widget)) // a menu closing on a command
+                QTimer::singleShot(0, this, [this] { backFromMenuBar(); });
+            if (!widget->isWindow() && ordinaryWindow(widget->window())) {
+                // Hidden with the focus in it: Qt moves the focus after this, or (an item view) keeps it there.
+                QWidget* focus = widget->window()->focusWidget();
+                if (focus && (focus == widget || widget->isAncestorOf(focus))) vanished(focus);
+            }
             break;
         default: break;
         }
@@ -68,9 +74,15 @@ private:
             return;
         }
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
-        if (usable(widget) || m_gone) return;
-        m_gone = widget;
-        m_goneWindow = widget->window();
+        if (!usable(widget)) vanished(widget);
+    }
+
+    // The control gone held the focus while it was hidden or disabled; once Qt has done with it, the focus is seen to.
+    void vanished(QWidget* gone)
+    {
+        if (m_gone) return;
+        m_gone = gone;
+        m_goneWindow = gone->window();
         m_chosen = nullptr;
         m_chosenSeen = false;
         QTimer::singleShot(0, this, [this] { afterVanished(); });
@@ -84,7 +96,7 @@ private:
         m_gone = nullptr;
         if (!gone || !window || !window->isVisible()) return;
         QWidget* focus = window->focusWidget();
-        if (focus && focus != chosen) return; // the program put it there itself
+        if (usable(focus) && focus != chosen) return; // the program put it there itself
         QWidget* target = CellEditorHost(gone);
         if (!usable(target)) target = StopAfterVanished(window, gone);
         if (target && target != focus) target->setFocus(Qt::TabFocusReason);
