@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int ColorRole = Qt::UserRole + 1;
+const QString OtherColors = QStringLiteral("その他の色…");
 
 } // namespace
 
@@ -21,6 +22,7 @@ QList<StyleColorChoice> StyleColorChoices(int32_t cellColor)
         choices.append({PaletteColorName(i), StyleColorForGrid(PaletteColor(i))});
     if (StyleColorChoiceOf(choices, cellColor) < 0)
         choices.append({QStringLiteral("指定色"), cellColor});
+    choices.append({OtherColors, -1});
     return choices;
 }
 
@@ -28,7 +30,7 @@ int StyleColorChoiceOf(const QList<StyleColorChoice>& choices, int32_t cellColor
 {
     const int32_t shown = StyleColorForGrid(cellColor); // a black 0 is the palette's black
     for (qsizetype i = 0; i < choices.size(); ++i)
-        if (choices[i].color == shown)
+        if (choices[i].color >= 0 && choices[i].color == shown)
             return int(i);
     return -1;
 }
@@ -42,10 +44,12 @@ void FillStyleColorList(QComboBox* list, int32_t cellColor)
     for (qsizetype i = 0; i < choices.size(); ++i) {
         const int item = int(i);
         if (item >= list->count()) {
-            const QColor back = ColorFromRgb(choices[i].color);
             list->addItem(choices[i].name);
-            list->setItemData(item, QBrush(back), Qt::BackgroundRole);
-            list->setItemData(item, QBrush(back.lightness() < 128 ? Qt::white : Qt::black), Qt::ForegroundRole);
+            if (choices[i].color >= 0) {
+                const QColor back = ColorFromRgb(choices[i].color);
+                list->setItemData(item, QBrush(back), Qt::BackgroundRole);
+                list->setItemData(item, QBrush(back.lightness() < 128 ? Qt::white : Qt::black), Qt::ForegroundRole);
+            }
         }
         list->setItemData(item, choices[i].color, ColorRole);
     }
@@ -57,4 +61,9 @@ int32_t StyleColorOfItem(const QComboBox* list, int index)
     if (!list || index < 0 || index >= list->count())
         return -1;
     return list->itemData(index, ColorRole).toInt();
+}
+
+bool OpensColorPicker(const QComboBox* list, int index)
+{
+    return list && index >= 0 && index < list->count() && list->itemText(index) == OtherColors;
 }

@@ -153,9 +153,12 @@ void frmDataLine::connectEditors()
         if (!color->isVisible())
             return;
         const int32_t chosen = StyleColorOfItem(color, index);
+        const bool picker = OpensColorPicker(color, index);
+        closeColorList();
         if (chosen >= 0)
             grid->setCellBackColor(m_colorRow, m_colorCol, chosen);
-        closeColorList();
+        else if (picker)
+            PickStyleColor();
     });
     connect(color, &DropList::listDismissed, this, [this] { closeColorList(); });
     hideWhenFocusLeaves(color);

@@ -26,8 +26,9 @@ public:
     void CommitStyleEditor();
     // The colour picker for the current cell, opened at the cell's lower right corner.
     void PickStyleColor();
-    // The colour list dropped down over the current colour cell (the keyboard's way to its colour): a choice
-    // colours the cell, and the grid has the focus again however the list closes.
+    // The colour list dropped down over the current colour cell (the keyboard's way to its colour): a colour
+    // chosen colours the cell, "その他の色…" opens the colour picker, and the grid has the focus again however the
+    // list closes.
     void OpenStyleColorList();
 
     Ui::frmDataLine& ui() const { return *m_ui; }

@@ -1,14 +1,15 @@
 // The lists that were for the mouse alone, opened and answered by keys, under a real X server with a window manager
 // (run-under-wm.sh starts both), from the main window on a copy of the samples: in グラフ設定 a line-type picture and
-// a colour list, in データライン the line-type cell and both colour cells of a row below those shown at first. Space,
-// F4 or Alt+Down opens a list, the arrows choose, Enter takes the choice and Escape keeps the one held before. The
-// survey is stored by its ＯＫ and read back from the file.
+// a colour list, in データライン the line-type cell and both colour cells of a row below those shown at first, and the
+// colour picker reached from a colour cell's list. Space, F4 or Alt+Down opens a list, the arrows choose, Enter takes
+// the choice and Escape keeps the one held before. The survey is stored by its ＯＫ and read back from the file.
 
 #include "ColorCombo.h"
 #include "ControlTag.h"
 #include "DropPicture.h"
 #include "KeyboardSteps.h"
 #include "OpenSurveyState.h"
+#include "ProgramTranslations.h"
 #include "QuSub01.h"
 #include "StyleColorList.h"
 #include "SurveyDataAccess.h"
@@ -19,7 +20,9 @@
 #include "ui_frmGraphSetting.h"
 
 #include <QAbstractItemView>
+#include <QColorDialog>
 #include <QGuiApplication>
+#include <QTimer>
 
 namespace {
 
@@ -40,7 +43,10 @@ class ListsByKeysQTest : public QObject {
     std::unique_ptr<KeyboardWorld> world;
 
 private slots:
-    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        InstallQtTranslations();  // as the program starts: Qt's colour dialog in Japanese
+    }
     void init() {
         world = std::make_unique<KeyboardWorld>();
         QVERIFY(world->survey.started);
@@ -203,9 +209,35 @@ private slots:
             QCOMPARE(grid->cellBackColor(row, 4), lineColor);
             QCOMPARE(focusOf(lines), static_cast<QWidget*>(grid));
 
+            // その他の色…, the list's last item, opens the colour picker at the cell's corner; Escape there keeps
+            // the colour.
+            // (The picker runs modally inside the key that opens it: it is answered from a timer of its own.)
+            QString pickerTitle;
+            QTimer answer;
+            answer.setInterval(50);
+            QObject::connect(&answer, &QTimer::timeout, [&] {
+                auto* picker = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+                if (!picker) return;
+                answer.stop();
+                pickerTitle = picker->windowTitle();
+                if (BringUp(picker)) SaveTestPicture(ScreenPicture(picker), Pictures, QStringLiteral("colour-picker"));
+                PressKey(picker, Qt::Key_Escape);
+            });
+            answer.start();
+            PressKey(lines, Qt::Key_Space);
+            QVERIFY(droppedDown(colors));
+            PressKey(lines, Qt::Key_End);
+            PressKey(lines, Qt::Key_Return);
+            QTRY_VERIFY(!QApplication::activeModalWidget() && colors->isHidden());
+            QCOMPARE(pickerTitle, QStringLiteral("色の設定"));
+            QCOMPARE(grid->cellBackColor(row, 4), lineColor);
+            QVERIFY(QTest::qWaitForWindowActive(lines));  // back from the picker, as the window manager has it
+            QTRY_VERIFY(grid->hasFocus());
+
             // 印色: on through the mark and its size, then Alt+Down, an arrow up, Enter.
             PressKey(lines, Qt::Key_Right);
             QCOMPARE(grid->col(), 5);
+            QTRY_VERIFY(!lines->ui().cboMarkType->isHidden());
             PressKey(lines, Qt::Key_Return);
             QCOMPARE(grid->col(), 6);
             QTRY_VERIFY(grid->isEditing());

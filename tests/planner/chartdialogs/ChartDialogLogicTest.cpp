@@ -117,11 +117,11 @@ TEST(StyleColorList, OpensOnTheCellsOwnColourAndLosesNone)
         const char* item;
         int32_t itemColor;
     } cases[] = {
-        {"a palette colour", 0x0000FF, 15, 4, "赤", 0x0000FF},
-        {"black as the grid shows it", 1, 15, 3, "白or黒", 1},
-        {"black picked as 0", 0, 15, 3, "白or黒", 1},
-        {"the last palette colour", 0x808000, 15, 14, "濃い水", 0x808000},
-        {"a free colour is kept as an item of its own", 0x1E140A, 16, 15, "指定色", 0x1E140A},
+        {"a palette colour", 0x0000FF, 16, 4, "赤", 0x0000FF},
+        {"black as the grid shows it", 1, 16, 3, "白or黒", 1},
+        {"black picked as 0", 0, 16, 3, "白or黒", 1},
+        {"the last palette colour", 0x808000, 16, 14, "濃い水", 0x808000},
+        {"a free colour is kept as an item of its own", 0x1E140A, 17, 15, "指定色", 0x1E140A},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,6 +133,8 @@ TEST(StyleColorList, OpensOnTheCellsOwnColourAndLosesNone)
         EXPECT_EQ(choices[index].name, QString::fromUtf8(c.item));
         EXPECT_EQ(choices[index].color, c.itemColor);
         EXPECT_EQ(choices[6].color, 0xFF0000); // 青: the palette keeps its order
+        EXPECT_EQ(choices.last().name, QStringLiteral("その他の色…"));
+        EXPECT_EQ(choices.last().color, -1);
     }
 }
 
