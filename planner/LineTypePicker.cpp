@@ -3,40 +3,85 @@
 #include "ColorCombo.h"
 #include "ControlTag.h"
 #include "CtrlSub01.h"
+#include "DropPicture.h"
+#include "TabStops.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QLabel>
 #include <QAbstractItemView>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace {
 
-// Opens the list when its picture is pressed.
-class PictureClick : public QObject {
+// One picture and its list: opening, the keys of the list while it is closed, and its closing.
+class Picker : public QObject {
 public:
-    PictureClick(QLabel* image, DropList* list) : QObject(list), m_image(image), m_list(list) {}
+    Picker(DropPicture* image, DropList* list) : QObject(list), m_image(image), m_list(list)
+    {
+        SetCellEditorHost(list, image);
+        connect(image, &DropPicture::listAsked, this, [this](bool dropDown) { open(dropDown); });
+        connect(list, &QComboBox::currentIndexChanged, image, [image](int index) {
+            if (index >= 0)
+                ShowPatternImage(image, index);
+        });
+        connect(list, &DropList::listChoiceTaken, this, [list] { MoveFocusOn(list); });
+        connect(list, &DropList::listDismissed, this, [this] { backToPicture(); });
+        // The list's own drop-down takes the focus for a moment; only a real departure hides it.
+        connect(list, &DropList::focusLost, this, [list] {
+            QTimer::singleShot(0, list, [list] {
+                if (!list->hasFocus() && !list->view()->isVisible())
+                    list->hide();
+            });
+        });
+        list->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    // While the list lies closed over the picture, Enter takes its line type and Escape puts back the one held
+    // before it opened.
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (watched == m_image && event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            CopyControlBounds(m_image, m_list);
-            const int index = ControlTag(m_image).toInt();
-            m_list->setCurrentIndex(index >= 0 && index < m_list->count() ? index : 0);
-            m_list->show();
-            m_list->raise();
-            m_list->setFocus(Qt::MouseFocusReason);
+        if (event->type() != QEvent::KeyPress || !m_list->isVisible())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            MoveFocusOn(m_list);
             return true;
+        case Qt::Key_Escape:
+            m_list->setCurrentIndex(m_heldBefore);
+            backToPicture();
+            return true;
+        default:
+            return false;
         }
-        return false;
     }
 
 private:
-    QLabel* m_image;
+    void open(bool dropDown)
+    {
+        CopyControlBounds(m_image, m_list);
+        const int index = ControlTag(m_image).toInt();
+        m_heldBefore = index >= 0 && index < m_list->count() ? index : 0;
+        m_list->setCurrentIndex(m_heldBefore);
+        m_list->show();
+        m_list->raise();
+        m_list->setFocus(dropDown ? Qt::OtherFocusReason : Qt::MouseFocusReason);
+        if (dropDown)
+            m_list->showPopup();
+    }
+
+    void backToPicture()
+    {
+        if (m_list->isVisible())
+            m_image->setFocus(Qt::OtherFocusReason);
+    }
+
+    DropPicture* m_image;
     DropList* m_list;
+    int m_heldBefore = 0;
 };
 
 } // namespace
@@ -45,40 +90,21 @@ void MoveFocusOn(QWidget* control)
 {
     if (!control)
         return;
-    for (QWidget* next = control->nextInFocusChain(); next && next != control; next = next->nextInFocusChain()) {
-        const bool takesTab = (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-        if (takesTab && next->isVisible() && next->isEnabled() && next->window() == control->window() &&
-            !next->focusProxy()) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    if (QWidget* next = NextTabStop(control->window(), control, true))
+        next->setFocus(Qt::TabFocusReason);
 }
 
-void MoveFocusOnWhenClosed(DropList* list)
+void MoveFocusOnAfterChoice(DropList* list)
 {
     if (list)
-        QObject::connect(list, &DropList::dropDownClosed, list, [list] {
+        QObject::connect(list, &DropList::listChoiceTaken, list, [list] {
             if (list->isVisible())
                 MoveFocusOn(list);
         });
 }
 
-void ConnectLineTypePicker(QLabel* image, DropList* list)
+void ConnectLineTypePicker(DropPicture* image, DropList* list)
 {
-    if (!image || !list)
-        return;
-    image->installEventFilter(new PictureClick(image, list));
-    QObject::connect(list, &QComboBox::currentIndexChanged, image, [image](int index) {
-        if (index >= 0)
-            ShowPatternImage(image, index);
-    });
-    MoveFocusOnWhenClosed(list);
-    // The list's own drop-down takes the focus for a moment; only a real departure hides it.
-    QObject::connect(list, &DropList::focusLost, list, [list] {
-        QTimer::singleShot(0, list, [list] {
-            if (!list->hasFocus() && !list->view()->isVisible())
-                list->hide();
-        });
-    });
+    if (image && list)
+        new Picker(image, list);
 }

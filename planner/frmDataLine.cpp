@@ -5,9 +5,12 @@
 #include "ColorCombo.h"
 #include "CtrlSub01.h"
 #include "CtrlSub02.h"
+#include "DropDownKey.h"
+#include "FloatingCellEditor.h"
 #include "GridCtrl01.h"
 #include "GridCtrl02.h"
 #include "RegSub01.h"
+#include "StyleColorList.h"
 #include "Twips.h"
 #include "WindowKeys.h"
 #include "ui_frmDataLine.h"
@@ -26,6 +29,11 @@ constexpr int MarkCol = 5;
 bool ownEditorCol(int col)
 {
     return col == 3 || col == 6;
+}
+
+bool colorCol(int col)
+{
+    return col == 4 || col == 7;
 }
 
 // Hides a floating editor once the focus has really left it (its own drop-down excepted).
@@ -100,16 +108,23 @@ void frmDataLine::connectEditors()
         if (button == Qt::LeftButton && IsColorButtonHit(grid, static_cast<float>(x)))
             PickStyleColor();
     });
+    connect(grid, &FlexGrid::keyDown, this, [this, grid](int key, Qt::KeyboardModifiers modifiers, bool* handled) {
+        if (!colorCol(grid->col()) || !OpensDropDown(key, modifiers))
+            return;
+        *handled = true;
+        OpenStyleColorList();
+    });
 
     DropList* lineType = m_ui->cboLineType;
     connect(lineType, &QComboBox::activated, this, [this] {
         if (m_ui->cboLineType->isVisible())
             CommitStyleEditor();
     });
-    // A list closed by the user (not by the editor going away) moves on to the width.
-    connect(lineType, &DropList::dropDownClosed, this, [lineType, grid] {
+    // A choice in the dropped-down list moves on to the width; a list closed without one leaves the editor open.
+    connect(lineType, &DropList::listChoiceTaken, this, [this, lineType, grid] {
         if (!lineType->isVisible())
             return;
+        CommitStyleEditor();
         grid->setFocus();
         grid->setCol(3);
     });
@@ -128,6 +143,48 @@ void frmDataLine::connectEditors()
     });
     hideWhenFocusLeaves(mark);
     ConnectCellEditorKeys(mark, grid, false);
+
+    DropList* color = m_ui->cboColor;
+    KeepEditorOnCell(color, grid);
+    connect(color, &DropList::listChoiceTaken, this, [this, color, grid](int index) {
+        if (!color->isVisible())
+            return;
+        const int32_t chosen = StyleColorOfItem(color, index);
+        const bool picker = OpensColorPicker(color, index);
+        closeColorList();
+        if (chosen >= 0)
+            grid->setCellBackColor(m_colorRow, m_colorCol, chosen);
+        else if (picker)
+            PickStyleColor();
+    });
+    connect(color, &DropList::listDismissed, this, [this] { closeColorList(); });
+    hideWhenFocusLeaves(color);
+}
+
+void frmDataLine::OpenStyleColorList()
+{
+    FlexGrid* grid = m_ui->gridDataLine;
+    DropList* color = m_ui->cboColor;
+    if (!colorCol(grid->col()))
+        return;
+    m_colorRow = grid->row();
+    m_colorCol = grid->col();
+    FillStyleColorList(color, grid->cellBackColor(m_colorRow, m_colorCol));
+    const int held = color->currentIndex();
+    BeginCellComboEdit(grid, color);
+    if (color->isHidden())
+        return;
+    color->setCurrentIndex(held);
+    color->showPopup();
+}
+
+void frmDataLine::closeColorList()
+{
+    DropList* color = m_ui->cboColor;
+    if (color->isHidden())
+        return;
+    m_ui->gridDataLine->setFocus();
+    color->hide();
 }
 
 bool frmDataLine::eventFilter(QObject* watched, QEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 // The series-style grid "データライン": the line and mark styles of one graph sheet, one row per
 // measurement or one row per depth and component, edited in the grid with a floating line-type
-// list, a floating mark list and colour buttons. BindSeriesStyles fills it and reads it back.
+// list, a floating mark list, and colour buttons or, by keys, a floating colour list.
+// BindSeriesStyles fills it and reads it back.
 
 #include <QDialog>
 #include <cstdint>
@@ -25,6 +26,10 @@ public:
     void CommitStyleEditor();
     // The colour picker for the current cell, opened at the cell's lower right corner.
     void PickStyleColor();
+    // The colour list dropped down over the current colour cell (the keyboard's way to its colour): a colour
+    // chosen colours the cell, "その他の色…" opens the colour picker, and the grid has the focus again however the
+    // list closes.
+    void OpenStyleColorList();
 
     Ui::frmDataLine& ui() const { return *m_ui; }
 
@@ -38,9 +43,12 @@ private:
     void onCellMoved(int row, int col);
     void onStartEdit(int row, int col, bool* cancel);
     void onAfterEdit(int row, int col);
+    void closeColorList();
 
     std::unique_ptr<Ui::frmDataLine> m_ui;
     int m_editRow = 0;          // the cell a floating editor works on
     int m_editCol = 0;
+    int m_colorRow = 0;         // the cell the colour list colours
+    int m_colorCol = 0;
     QString m_textBeforeEdit;   // of the cell the grid's own editor works on
 };

@@ -5,6 +5,7 @@
 #include "CtrlSub01.h"
 #include "CtrlSub02.h"
 #include "DataBaseAccessRainfall.h"
+#include "DropPicture.h"
 #include "GraphSettingLayout.h"
 #include "LineTypePicker.h"
 #include "ModalChild.h"
@@ -107,19 +108,19 @@ void frmGraphSetting::fillLists()
 
 void frmGraphSetting::connectControls()
 {
-    const std::pair<QLabel*, DropList*> pickers[] = {
+    const std::pair<DropPicture*, DropList*> pickers[] = {
         {m_ui->img水位線種, m_ui->cbo水位線種},         {m_ui->img累積雨量線種, m_ui->cbo累積雨量線種},
         {m_ui->img実効雨量線種, m_ui->cbo実効雨量線種}, {m_ui->img変動量線種X, m_ui->cbo変動量線種X},
         {m_ui->img変動量線種Y, m_ui->cbo変動量線種Y},   {m_ui->img変動量線種XY, m_ui->cbo変動量線種XY},
         {m_ui->img変動方向線種, m_ui->cbo変動方向線種}};
     for (const auto& [image, list] : pickers)
         ConnectLineTypePicker(image, list);
-    // The direction colour list stays where it is when it closes.
+    // The direction colour list stays where it is after a choice.
     for (DropList* color : {static_cast<DropList*>(m_ui->cbo雨量線色), static_cast<DropList*>(m_ui->cbo実効雨量線色),
                             static_cast<DropList*>(m_ui->cbo水位線色), static_cast<DropList*>(m_ui->cbo水位点色),
                             static_cast<DropList*>(m_ui->cbo変動量線色X), static_cast<DropList*>(m_ui->cbo変動量線色XY),
                             static_cast<DropList*>(m_ui->cbo変動量線色Y), static_cast<DropList*>(m_ui->cbo累積雨量線色)})
-        MoveFocusOnWhenClosed(color);
+        MoveFocusOnAfterChoice(color);
 
     connect(m_ui->cboGraphType, &QComboBox::currentIndexChanged, this, [this] { ArrangeForGraphKind(); });
     connect(m_ui->chkOverwrite, &QCheckBox::toggled, this, [this] { ArrangeForGraphKind(); });

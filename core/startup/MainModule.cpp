@@ -1,5 +1,6 @@
 #include "MainModule.h"
 
+#include "FocusKeeper.h"
 #include "Initialize01.h"
 #include "InstanceLock.h"
 #include "ProgramFonts.h"
@@ -55,6 +56,7 @@ std::unique_ptr<frmMain> StartProgram(SingleInstanceLock& lock, double startSeco
     InstallFontSubstitutes();
     InstallQtTranslations();
     InstallWindowKeys();
+    InstallFocusKeeper();
 
     auto splash = std::make_unique<frmSplash>();
     centre(splash.get());

@@ -38,8 +38,10 @@ protected:
         if (event->type() != QEvent::KeyPress || !m_grid)
             return false;
         int key = static_cast<QKeyEvent*>(event)->key();
+        const bool alt = static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier;
+        // Alt+Up and Alt+Down drop the editor's list down, as in any list.
         const bool ours = key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter ||
-                          key == Qt::Key_Up || key == Qt::Key_Down;
+                          ((key == Qt::Key_Up || key == Qt::Key_Down) && !alt);
         if (!ours)
             return false;
         const int shift = static_cast<int>(static_cast<QKeyEvent*>(event)->modifiers());

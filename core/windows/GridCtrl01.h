@@ -25,5 +25,6 @@ void AutoFillNextDate(FlexGrid* grid, bool daily = true);
 
 // Wires a floating editor to its grid: forwards Esc, Enter, Up and Down pressed in the editor
 // to HandleCellComboKey (listChoice, a drop-down list) or HandleCellTextKey (a line edit or an
-// editable combo), and keeps it to its cell (KeepEditorOnCell); Tab and Shift+Tab in it leave the grid.
+// editable combo), and keeps it to its cell (KeepEditorOnCell); Alt+Up and Alt+Down stay the editor's own (they
+// drop a list down). Tab and Shift+Tab in it leave the grid.
 void ConnectCellEditorKeys(QWidget* editor, FlexGrid* grid, bool listChoice);

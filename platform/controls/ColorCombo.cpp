@@ -1,15 +1,40 @@
 #include "ColorCombo.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
+#include <QTimer>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 
 #include "PictureList.h"
 
+DropList::DropList(QWidget* parent) : QComboBox(parent)
+{
+    // The list hands over its choice right after it has closed. The key that chose (Enter) still comes to this
+    // control after that, so the choice is told once that key has been dealt with.
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (!m_closing)
+            return;
+        m_closing = false;
+        QTimer::singleShot(0, this, [this, index] { emit listChoiceTaken(index); });
+    });
+}
+
 void DropList::hidePopup()
 {
+    // Disabling or hiding the control also asks to close a list that is not open: that is no closing.
+    const bool wasOpen = view()->isVisible();
     QComboBox::hidePopup();
+    if (!wasOpen)
+        return;
+    m_closing = true;
     emit dropDownClosed();
+    QTimer::singleShot(0, this, [this] {
+        if (!m_closing)
+            return;
+        m_closing = false;
+        emit listDismissed();
+    });
 }
 
 void DropList::focusOutEvent(QFocusEvent* event)

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -45,13 +47,18 @@ bool standsForItsGroup(const QAbstractButton* option)
     return true;
 }
 
-// The stops inside container, in order.
-void collect(const QWidget* container, QList<QWidget*>& stops)
+// The stops inside container, in order. Where place (a child that is no stop now) lies, a null stands for it.
+void collect(const QWidget* container, QList<QWidget*>& stops, const QWidget* place = nullptr)
 {
     QList<QList<QWidget*>> items; // one stop, or the stops of one group
     QList<QRect> places;
     for (QObject* child : container->children()) {
         auto* w = qobject_cast<QWidget*>(child);
+        if (w && w == place) {
+            items << QList<QWidget*>{nullptr};
+            places << w->geometry();
+            continue;
+        }
         if (!w || w->isWindow() || !w->isVisible() || hostOf(w)) continue;
         QList<QWidget*> inner;
         if (const QAbstractButton* option = exclusiveOption(w)) {
@@ -59,7 +66,7 @@ void collect(const QWidget* container, QList<QWidget*>& stops)
         } else if (takesTab(w)) {
             if (w->isEnabled()) inner << w;
         } else {
-            collect(w, inner);
+            collect(w, inner, place);
         }
         if (inner.isEmpty()) continue;
         items << inner;
@@ -90,6 +97,28 @@ QWidget* NextTabStop(const QWidget* window, const QWidget* focus, bool forward)
     const qsizetype n = stops.size();
     if (at < 0) return forward ? stops.front() : stops.back();
     return stops[(at + (forward ? 1 : n - 1)) % n];
+}
+
+QWidget* StopAfterVanished(const QWidget* window, const QWidget* gone)
+{
+    if (!window || !gone || !window->isVisible() || !window->isAncestorOf(gone)) return nullptr;
+    // Where gone stood: itself, or the group around it that was hidden, among controls still shown.
+    const QWidget* place = gone;
+    while (place->parentWidget() != window && !place->parentWidget()->isVisible()) place = place->parentWidget();
+    QList<QWidget*> stops;
+    collect(window, stops, place);
+    const qsizetype at = stops.indexOf(nullptr);
+    const qsizetype n = stops.size();
+    for (qsizetype k = 1; at >= 0 && k < n; ++k) {
+        QWidget* next = stops[(at + k) % n];
+        if (!qobject_cast<QPushButton*>(next) && !qobject_cast<QToolButton*>(next)) return next;
+    }
+    return nullptr;
+}
+
+QWidget* CellEditorHost(const QWidget* editor)
+{
+    return editor ? hostOf(editor) : nullptr;
 }
 
 void SetCellEditorHost(QWidget* editor, QWidget* grid)

@@ -168,6 +168,16 @@ inline HelpWindow* OpenHelpByKeys(QWidget* main, Qt::Key item) {
     return nullptr;
 }
 
+// The first depth row of the measurement that survey holds under the measurer's name; none when it holds no such
+// measurement or the measurement no row.
+inline std::optional<DepthRow> FirstRowMeasuredBy(const SurveyRecord& survey, const QString& measurer) {
+    for (int32_t m = 1; m <= survey.MeasurementList.UpperBound(); ++m) {
+        const MeasurementRecord& measurement = survey.MeasurementList[m];
+        if (measurement.測定者 == measurer && measurement.Rows.UpperBound() >= 1) return measurement.Rows[1];
+    }
+    return std::nullopt;
+}
+
 // Runs each window the program opens over an owner as a user would: brings it up, then runs the test's steps for a
 // window of its name, or else its route commands. Records the windows opened, in order, and what went wrong; a
 // window left open by its steps is hidden, so that its owner goes on.

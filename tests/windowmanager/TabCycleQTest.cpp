@@ -279,18 +279,14 @@ private slots:
 
         const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, id);
         QCOMPARE(stored.MeasurementList.UpperBound(), before.MeasurementList.UpperBound() + 1);
-        const MeasurementRecord* added = nullptr;
-        for (int32_t m = 1; m <= stored.MeasurementList.UpperBound(); ++m)
-            if (stored.MeasurementList[m].測定者 == QStringLiteral("KEYS")) added = &stored.MeasurementList[m];
-        QVERIFY2(added, "the measurement typed is not in the file");
-        QVERIFY(added->Rows.UpperBound() >= 1);
-        const DepthRow& first = added->Rows[1];
-        QCOMPARE(first.指示値X1, 1.25);
-        QCOMPARE(first.指示値Y1, 2.5);
-        QCOMPARE(first.指示値X2, -1.75);
-        QCOMPARE(first.指示値Y2, -2.5);
-        QCOMPARE(first.測定値X, 1.5);  // (1.25 - -1.75) / 2
-        QCOMPARE(first.測定値Y, 2.5);
+        const std::optional<DepthRow> first = FirstRowMeasuredBy(stored, QStringLiteral("KEYS"));
+        QVERIFY2(first, "the measurement typed is not in the file");
+        QCOMPARE(first->指示値X1, 1.25);
+        QCOMPARE(first->指示値Y1, 2.5);
+        QCOMPARE(first->指示値X2, -1.75);
+        QCOMPARE(first->指示値Y2, -2.5);
+        QCOMPARE(first->測定値X, 1.5);  // (1.25 - -1.75) / 2
+        QCOMPARE(first->測定値Y, 2.5);
     }
 };
 

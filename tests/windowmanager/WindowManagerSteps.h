@@ -45,12 +45,14 @@ inline QRect OuterFrame(const QWidget* window) {
 
 inline bool Framed(const QWidget* window) { return OuterFrame(window) != window->geometry(); }
 
-// The window with its frame as the screen shows it.
-inline QPixmap ScreenPicture(QWidget* window) {
+// The window with its frame as the screen shows it, with what else lies over it (a list dropped down) where given.
+inline QPixmap ScreenPicture(QWidget* window, const QWidget* alsoShown = nullptr) {
     window->repaint();
     QTest::qWait(100);  // only for the picture: the window manager draws the frame on its own time
-    const QRect frame = OuterFrame(window);
-    return window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    QRect place = OuterFrame(window);
+    if (alsoShown && alsoShown->isVisible())
+        place |= QRect(alsoShown->window()->mapToGlobal(QPoint(0, 0)), alsoShown->window()->size());
+    return window->screen()->grabWindow(0, place.x(), place.y(), place.width(), place.height());
 }
 
 // Waits until the window manager has framed the window and its frame has kept still for a moment.

@@ -5,6 +5,7 @@
 // answered by script.
 
 #include "DataBase01.h"
+#include "FocusKeeper.h"
 #include "InitializeKR.h"
 #include "Initialize01.h"
 #include "MeasurementWindows.h"
@@ -116,6 +117,7 @@ public:
     SurveyWorld() {
         InstallFontSubstitutes();
         InstallWindowKeys();
+        InstallFocusKeeper();
         RecordingUi quiet;
         started = InitializeApplication(folder.programFolder());
         auto* message = new frmMessage();

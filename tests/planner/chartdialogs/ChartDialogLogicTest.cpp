@@ -7,6 +7,7 @@
 #include "ClassCrDraw.h"
 #include "DrawingFixture.h"
 #include "GraphSettingLayout.h"
+#include "StyleColorList.h"
 #include "ValueMarkers.h"
 
 #include <QApplication>
@@ -104,6 +105,37 @@ TEST(StyleNumbers, WholeNumbersFromZeroTo32767Only)
                  {"1.5", -1}, {"1e3", -1}, {"", -1}, {"abc", -1}, {"123456", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(ReadStyleNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(StyleColorList, OpensOnTheCellsOwnColourAndLosesNone)
+{
+    const struct {
+        const char* name;
+        int32_t cell;
+        qsizetype count;
+        int index;
+        const char* item;
+        int32_t itemColor;
+    } cases[] = {
+        {"a palette colour", 0x0000FF, 16, 4, "赤", 0x0000FF},
+        {"black as the grid shows it", 1, 16, 3, "白or黒", 1},
+        {"black picked as 0", 0, 16, 3, "白or黒", 1},
+        {"the last palette colour", 0x808000, 16, 14, "濃い水", 0x808000},
+        {"a free colour is kept as an item of its own", 0x1E140A, 17, 15, "指定色", 0x1E140A},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<StyleColorChoice> choices = StyleColorChoices(c.cell);
+        ASSERT_EQ(choices.size(), c.count);
+        const int index = StyleColorChoiceOf(choices, c.cell);
+        EXPECT_EQ(index, c.index);
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(choices[index].name, QString::fromUtf8(c.item));
+        EXPECT_EQ(choices[index].color, c.itemColor);
+        EXPECT_EQ(choices[6].color, 0xFF0000); // 青: the palette keeps its order
+        EXPECT_EQ(choices.last().name, QStringLiteral("その他の色…"));
+        EXPECT_EQ(choices.last().color, -1);
+    }
 }
 
 TEST(CalcSheetPages, IntFlooringGivesNoPageWithoutRows)

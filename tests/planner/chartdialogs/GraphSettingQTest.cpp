@@ -14,6 +14,7 @@
 #include "frmGraphSetting.h"
 #include "ui_frmGraphSetting.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QtTest>
 
@@ -488,12 +489,17 @@ void GraphSettingQTest::lineTypePickerOpensOnThePictureAndMovesOn()
     QCOMPARE(ui.cbo水位線種->geometry(), ui.img水位線種->geometry());
     QCOMPARE(ui.cbo水位線種->currentIndex(), 2);
     QVERIFY(ui.cbo水位線種->hasFocus());
-    ui.cbo水位線種->setCurrentIndex(4);
+    // Dropped down, the list is gone through with the arrows and Enter takes the line type.
+    QTest::keyClick(ui.cbo水位線種, Qt::Key_F4);
+    QAbstractItemView* items = ui.cbo水位線種->view();
+    QTRY_VERIFY(items->isVisible());
+    QTest::keyClick(items, Qt::Key_Down);
+    QTest::keyClick(items, Qt::Key_Down);
+    QTest::keyClick(items, Qt::Key_Return);
     QCOMPARE(ControlTag(ui.img水位線種), QStringLiteral("4"));
-    ui.cbo水位線種->hidePopup();  // the list closes after a choice
-    QTRY_VERIFY(!ui.cbo水位線種->hasFocus());
     QTRY_VERIFY(ui.cbo水位線種->isHidden());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.txt水位線幅));
+    // (Offscreen, the closed drop-down stays the active window: the dialog's own focus is asked.)
+    QCOMPARE(open.dialog->focusWidget(), static_cast<QWidget*>(ui.txt水位線幅));
     open.readBack();
     QCOMPARE(world.chart().Series[1].LineType, 4);
 }

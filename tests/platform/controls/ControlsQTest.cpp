@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <cmath>
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "AnimatedLabel.h"
+#include "ColorCombo.h"
 #include "CheckListView.h"
 #include "DatePicker.h"
 #include "FlexGrid.h"
@@ -44,6 +46,7 @@ private slots:
     void datePickerTakesTypedDigits();
     void pictureListsByIndexAndKey();
     void animatedLabelEndsOnItsCaption();
+    void dropListTellsAChoiceFromAClosingWithout();
 };
 
 void ControlsQTest::twipsAt96Dpi()
@@ -471,6 +474,46 @@ void ControlsQTest::animatedLabelEndsOnItsCaption()
         QTRY_VERIFY(!label.isRunning());
         QCOMPARE(label.text(), QStringLiteral("ひずみ観測データ処理 "));
     }
+}
+
+void ControlsQTest::dropListTellsAChoiceFromAClosingWithout()
+{
+    QWidget window;
+    auto* list = new DropList(&window);
+    list->addItems({QStringLiteral("無線"), QStringLiteral("実線"), QStringLiteral("破線")});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy closed(list, &DropList::dropDownClosed);
+    QSignalSpy chosen(list, &DropList::listChoiceTaken);
+    QSignalSpy dismissed(list, &DropList::listDismissed);
+
+    // Disabling the list asks it to close a drop-down that is not open: nothing closed.
+    window.setEnabled(false);
+    window.setEnabled(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(closed.count() + chosen.count() + dismissed.count(), 0);
+
+    // Enter on an item: a choice, told after the key.
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    QCOMPARE(chosen.count(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first().first().toInt(), 1);
+    QCOMPARE(dismissed.count(), 0);
+
+    // Escape: closed without a choice, the item held before kept.
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCOMPARE(dismissed.count(), 1);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(closed.count(), 2);
+    QCOMPARE(list->currentIndex(), 1);
 }
 
 QTEST_MAIN(ControlsQTest)
