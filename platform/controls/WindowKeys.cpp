@@ -44,6 +44,14 @@ void noAutoDefaults(const QWidget* window)
         if (b->window() == window && !b->isDefault()) b->setAutoDefault(false);
 }
 
+// A window that opens with no control given the focus gives it to the first control of its tab order of places, as
+// a form does; Qt would give it to the first control made, an option that is not the checked one, say.
+void focusFirstStopIfNone(QWidget* window)
+{
+    if (window->focusWidget()) return;
+    if (QWidget* first = NextTabStop(window, nullptr, true)) first->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 const char UsesTabProperty[] = "usesTabItself";
 
 // Whether the rule applies to window, and what it holds: only a window that carries the program's mark.
@@ -64,7 +72,10 @@ protected:
     {
         if (!watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Show && widget->isWindow() && programWindowHolds(widget)) noAutoDefaults(widget);
+        if (event->type() == QEvent::Show && widget->isWindow() && programWindowHolds(widget)) {
+            noAutoDefaults(widget);
+            focusFirstStopIfNone(widget);
+        }
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         QWidget* window = widget->window();

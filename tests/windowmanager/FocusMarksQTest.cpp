@@ -1,8 +1,8 @@
 // The focus in sight, under a real X server with a window manager (run-under-wm.sh starts both): every window of the
 // program, reached from the main window on a copy of the samples, marks the control that has the focus from the
-// moment it is up, before any key is pressed, and at every stop of Tab; no control that takes no keys is a stop; a
-// grid reached by Tab marks its current cell, also in its cell editor and after scrolling. Screenshots of each are
-// kept for a look.
+// moment it is up, before any key is pressed, with the focus on a control Tab stops at, and at every stop of Tab; no
+// control that takes no keys is a stop; a grid reached by Tab marks its current cell, also in its cell editor and
+// after scrolling. Screenshots of each are kept for a look.
 
 #include "FocusMarks.h"
 #include "HelpWindow.h"
@@ -32,6 +32,10 @@ class FocusMarksQTest : public QObject {
             faults << name + QStringLiteral(": ") + fault;
         SaveTestPicture(ScreenPicture(window), QStringLiteral("windowmanager-focus"), name);
         const QList<QWidget*> stops = ReachableControls(window);
+        // The focus opens on a control Tab stops at (not on an option that is not the checked one).
+        if (!stops.isEmpty() && !FocusedControl(window, stops))
+            faults << name + QStringLiteral(": opens with the focus on %1, which Tab never reaches")
+                                 .arg(ControlName(window->focusWidget()));
         for (QWidget* stop : stops)
             for (const QWidget* w = stop; w && w != window; w = w->parentWidget())
                 if (w->objectName() == QStringLiteral("ZCalender1") || w->objectName() == QStringLiteral("grData"))
