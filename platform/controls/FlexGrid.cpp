@@ -113,12 +113,6 @@ public:
         auto* editor = new FlexCellEditor(parent);
         editor->setAutoFillBackground(true); // widened, it covers the neighbouring cells
         editor->setAlignment(m_grid->colAlignment(index.column()));
-        // The cells' selection colours are plain in input mode; the text the editor selects shows selected.
-        QPalette palette = editor->palette();
-        const QPalette standard = QApplication::palette(editor);
-        palette.setColor(QPalette::Highlight, standard.color(QPalette::Highlight));
-        palette.setColor(QPalette::HighlightedText, standard.color(QPalette::HighlightedText));
-        editor->setPalette(palette);
         Q_UNUSED(option);
         editor->setProperty("gridRow", index.row() + 1);
         editor->setProperty("gridCol", index.column());
