@@ -23,8 +23,7 @@ public:
             if (index >= 0)
                 ShowPatternImage(image, index);
         });
-        connect(list, &DropList::listChoiceTaken, this, [list] { MoveFocusOn(list); });
-        connect(list, &DropList::listDismissed, this, [this] { backToPicture(); });
+        MoveFocusOnWhenClosed(list);
         // The list's own drop-down takes the focus for a moment; only a real departure hides it.
         connect(list, &DropList::focusLost, this, [list] {
             QTimer::singleShot(0, list, [list] {
@@ -94,13 +93,16 @@ void MoveFocusOn(QWidget* control)
         next->setFocus(Qt::TabFocusReason);
 }
 
-void MoveFocusOnAfterChoice(DropList* list)
+void MoveFocusOnWhenClosed(DropList* list)
 {
-    if (list)
-        QObject::connect(list, &DropList::listChoiceTaken, list, [list] {
-            if (list->isVisible())
-                MoveFocusOn(list);
-        });
+    if (!list)
+        return;
+    const auto moveOn = [list] {
+        if (list->isVisible())
+            MoveFocusOn(list);
+    };
+    QObject::connect(list, &DropList::listChoiceTaken, list, moveOn);
+    QObject::connect(list, &DropList::listDismissed, list, moveOn);
 }
 
 void ConnectLineTypePicker(DropPicture* image, DropList* list)

@@ -120,7 +120,7 @@ void frmGraphSetting::connectControls()
                             static_cast<DropList*>(m_ui->cbo水位線色), static_cast<DropList*>(m_ui->cbo水位点色),
                             static_cast<DropList*>(m_ui->cbo変動量線色X), static_cast<DropList*>(m_ui->cbo変動量線色XY),
                             static_cast<DropList*>(m_ui->cbo変動量線色Y), static_cast<DropList*>(m_ui->cbo累積雨量線色)})
-        MoveFocusOnAfterChoice(color);
+        MoveFocusOnWhenClosed(color);
 
     connect(m_ui->cboGraphType, &QComboBox::currentIndexChanged, this, [this] { ArrangeForGraphKind(); });
     connect(m_ui->chkOverwrite, &QCheckBox::toggled, this, [this] { ArrangeForGraphKind(); });

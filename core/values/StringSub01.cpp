@@ -19,13 +19,6 @@ constexpr QChar Blank = QLatin1Char(' ');
 const QString DashText = Runtime::MarkerShownText(Runtime::NumberMarker::Dash);
 const QString NpText = Runtime::MarkerShownText(Runtime::NumberMarker::Np);
 
-// Removes U+0020 blanks (only those) at both ends.
-QString trimBlanks(const QString& text) {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin] == Blank) ++begin;
-    while (end > begin && text[end - 1] == Blank) --end;
-    return text.mid(begin, end - begin);
-}
 
 int16_t clamp16(qsizetype n) { return int16_t(std::min<qsizetype>(n, 32767)); }
 
@@ -88,7 +81,7 @@ double TextToDate(const QString& text) {
 
 double TextToTime(const QString& text) {
     // Narrowed first, so that the full-width point, colon and blank count as theirs do.
-    QString t = trimBlanks(ReplaceAll(Runtime::NarrowText(text), QStringLiteral("."), QStringLiteral(":")));
+    QString t = Runtime::TrimBlanks(ReplaceAll(Runtime::NarrowText(text), QStringLiteral("."), QStringLiteral(":")));
     const int16_t colons = CountOccurrences(t, QStringLiteral(":"));
     if (colons == 0) t += QStringLiteral(":00:00");
     else if (colons == 1) t += QStringLiteral(":00");
@@ -115,7 +108,7 @@ QString FormatFixedWidth(const FormatValue& value, const QString& pattern) {
         return number.beyondRange ? blanks(width) : formatNumberFixed(number.value, pattern);
     if (const auto date = Runtime::ReadDateText(value.text))
         return *date == MissingValue ? blanks(width) : formatDate(*date, pattern);
-    if (trimBlanks(value.text).isEmpty()) return blanks(width);
+    if (Runtime::TrimBlanks(value.text).isEmpty()) return blanks(width);
     if (width == 0) return value.text;
     // Cut to the width from the left, unless that would drop a digit: a number is never cut.
     const QString padded = padLeft(value.text, width);
@@ -126,11 +119,11 @@ QString FormatFixedWidth(const FormatValue& value, const QString& pattern) {
 
 QString FormatByCode(const FormatValue& value, int32_t code, int16_t width) {
     if (width >= 1) return FormatFixedWidth(value, FormatStringFromCode(code, width));
-    return trimBlanks(FormatFixedWidth(value, FormatStringFromCode(code, 0)));
+    return Runtime::TrimBlanks(FormatFixedWidth(value, FormatStringFromCode(code, 0)));
 }
 
 QString AlignNumberText(const QString& text, int16_t integerWidth, int16_t totalWidth, int16_t decimals) {
-    const QString t = trimBlanks(text);
+    const QString t = Runtime::TrimBlanks(text);
     const qsizetype point = t.indexOf(QLatin1Char('.')) + 1;
     QString s;
     if (point != 0 && point <= integerWidth) s = blanks(integerWidth - point + 1) + t;
@@ -150,7 +143,7 @@ QString AlignNumberText(const QString& text, int16_t integerWidth, int16_t total
     return s;
 }
 
-int16_t NarrowTrimLength(const QString& text) { return clamp16(trimBlanks(Runtime::NarrowText(text)).size()); }
+int16_t NarrowTrimLength(const QString& text) { return clamp16(Runtime::TrimBlanks(Runtime::NarrowText(text)).size()); }
 
 int16_t AnsiByteLength(const QString& text) {
     qsizetype bytes = 0;
@@ -187,14 +180,14 @@ int16_t SplitText(const QString& text, const QString& delimiter, QStringList& it
     constexpr int MaxItems = 500;
     items.clear();
     items.append(QString());  // element 0, unused
-    QString s = trimBlanks(text);
+    QString s = Runtime::TrimBlanks(text);
     if (!delimiter.isEmpty()) {
         qsizetype at;
         while (items.size() < MaxItems && (at = s.indexOf(delimiter)) >= 0) {
             items.append(s.left(at));
-            s = trimBlanks(s.mid(at + delimiter.size()));
+            s = Runtime::TrimBlanks(s.mid(at + delimiter.size()));
         }
     }
-    items.append(trimBlanks(s));
+    items.append(Runtime::TrimBlanks(s));
     return int16_t(items.size() - 1);
 }

@@ -75,12 +75,8 @@ void SelectGridRowById(FlexGrid* grid, int32_t key)
 
 void ScrollRowIntoView(FlexGrid* grid)
 {
-    if (!grid || grid->row() < 1 || grid->rowIsVisible(grid->row()))
-        return;
-    int top = 1;
-    grid->setTopRow(top);
-    while (!grid->rowIsVisible(grid->row()) && top < grid->rows() - 1)
-        grid->setTopRow(++top);
+    if (grid && grid->row() >= 1 && !grid->rowIsVisible(grid->row()))
+        grid->showCell(grid->row(), grid->col());
 }
 
 void BeginCellComboEdit(FlexGrid* grid, QComboBox* combo)

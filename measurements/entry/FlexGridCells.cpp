@@ -22,7 +22,4 @@ int FlexGridCells::col() const { return m_grid->col(); }
 void FlexGridCells::setCurrent(int row, int col) { m_grid->setCurrent(row, col); }
 void FlexGridCells::setRedraw(bool on) { m_grid->setRedraw(on); }
 void FlexGridCells::showCurrentRow() { ScrollRowIntoView(m_grid); }
-bool FlexGridCells::cellVisible(int row, int col) const
-{
-    return m_grid->rowIsVisible(row) && m_grid->colIsVisible(col);
-}
+bool FlexGridCells::cellVisible(int row, int col) const { return m_grid->cellIsVisible(row, col); }

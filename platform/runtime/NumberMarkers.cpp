@@ -4,20 +4,7 @@
 
 namespace Runtime {
 
-namespace {
-
-// Removes U+0020 blanks (only those) at both ends.
-QString trimBlanks(const QString& text)
-{
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' ')) --end;
-    return text.mid(begin, end - begin);
-}
-
-}  // namespace
-
-QString NarrowedCellText(const QString& text) { return trimBlanks(NarrowText(trimBlanks(text).toUpper())); }
+QString NarrowedCellText(const QString& text) { return TrimBlanks(NarrowText(TrimBlanks(text).toUpper())); }
 
 NumberMarker ReadNumberMarker(const QString& text)
 {

@@ -18,4 +18,7 @@ QString NarrowText(const QString& text);
 // never changes a text's length.
 QChar AsciiTwin(QChar c);
 
+// The text without the blanks U+0020 (only those) at both ends; a full-width blank stays until narrowed.
+QString TrimBlanks(const QString& text);
+
 }  // namespace Runtime

@@ -378,7 +378,7 @@ void frm雨量Input::openEditorSoon() {
 void frm雨量Input::openEditorIfDue() {
     FlexGrid* grid = m_ui->grid雨量;
     if (m_mode != EntryMode || !grid->hasFocus() || grid->row() < 1) return;
-    if (!grid->rowIsVisible(grid->row()) || !grid->colIsVisible(grid->col())) return;
+    if (!grid->cellIsVisible(grid->row(), grid->col())) return;
     const bool due = grid->col() == DateColumn ? m_ui->dtPick->isHidden() : !grid->isEditing();
     if (due) grid->editCell();
 }
@@ -387,7 +387,7 @@ void frm雨量Input::startDayEdit(int row, int col, bool* cancel) {
     if (col != DateColumn) return;
     *cancel = true;
     FlexGrid* grid = m_ui->grid雨量;
-    if (row > 0 && grid->rowIsVisible(row) && grid->colIsVisible(col)) showDatePicker();
+    if (row > 0 && grid->cellIsVisible(row, col)) showDatePicker();
 }
 
 void frm雨量Input::showDatePicker() {

@@ -181,7 +181,7 @@ void frm雨量InputList::openEditorIfDue() {
     FlexGrid* grid = m_ui->grid雨量年表;
     if (!grid->hasFocus() || grid->isEditing()) return;
     if (!RainfallYearTable::IsValueCell(grid->row(), grid->col())) return;
-    if (grid->rowIsVisible(grid->row()) && grid->colIsVisible(grid->col())) grid->editCell();
+    if (grid->cellIsVisible(grid->row(), grid->col())) grid->editCell();
 }
 
 bool frm雨量InputList::eventFilter(QObject* watched, QEvent* event) {
