@@ -268,6 +268,35 @@ private slots:
         });
     }
 
+    // The list opens on the current station's row, drawn highlighted and holding the focus; Enter there enters that
+    // station as a double-click does, and back in the list the arrows and Enter enter another.
+    void theListOpensOnTheCurrentStationAndEnterEntersIt() {
+        CurrentRainfallStationNo = 2;
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            FlexGrid* list = u.grid観測地域;
+            QCOMPARE(list->textMatrix(list->row(), 1), QStringLiteral("2"));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+            const QColor highlight = QApplication::palette(list).color(QPalette::Highlight);
+            for (int col : {0, 1, 2}) QCOMPARE(DrawnCellOf(list, list->row(), col).background, highlight);
+            QVERIFY(DrawnCellOf(list, 1, 2).background != highlight);
+            shot(&w, "input-list-current-station");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(w.mode(), 1);
+            QCOMPARE(u.lblNo->text(), QStringLiteral("2"));
+            QCOMPARE(u.txt観測地域->text(), storedStation(2).Head.観測場所名);
+            u.cmdCancel->click();
+            QCOMPARE(w.mode(), 0);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+            QCOMPARE(list->textMatrix(list->row(), 1), QStringLiteral("2"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+            QCOMPARE(w.mode(), 1);
+            QCOMPARE(u.lblNo->text(), QStringLiteral("1"));
+            u.cmdCancel->click();
+            u.cmdClose->click();
+        });
+    }
+
     void aNewStationWithTypedDaysIsStored() {
         runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
             u.mnuNewPoint->trigger();
