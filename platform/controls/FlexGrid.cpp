@@ -86,6 +86,11 @@ public:
         initFittedOption(&opt, index);
         if (index.column() < m_grid->fixedCols() && !index.data(BackColorRole).isValid())
             opt.backgroundBrush = opt.palette.button();
+        // A grid whose cursor is one cell marks it by its frame alone: a cell of a colour of its own (a colour picked
+        // for a line) keeps showing it while current, where the highlight would paint it over in the grid's own colour.
+        if (index.data(BackColorRole).isValid() && !m_grid->m_rangeSelection &&
+            m_grid->selectionBehavior() == QAbstractItemView::SelectItems)
+            opt.state &= ~QStyle::State_Selected;
         const QPixmap picture = index.data(PictureRole).value<QPixmap>();
         const QWidget* widget = opt.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
