@@ -7,6 +7,7 @@
 #include "ModalChild.h"
 #include "OpenSurveyState.h"
 #include "SurveyWindowPlaces.h"
+#include "TakenFileNames.h"
 #include "UiServices.h"
 #include "frmDataImport.h"
 #include "frm歪Experiment.h"
@@ -44,8 +45,10 @@ void PassThroughEntryWindow(QWidget* surveyWindow, int added) {
 
 bool ReadLoggerFile(const QString& path, QByteArray& content) {
     content.clear();
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-    QFile file(path);
+    // A name typed in another letter case is the file's own name, as on the desktop.
+    const QString held = Runtime::FileHoldingName(path);
+    if (held.isEmpty() || !QFileInfo(held).isFile()) return false;
+    QFile file(held);
     if (!file.open(QIODevice::ReadOnly)) return false;
     content = file.readAll();
     return file.error() == QFileDevice::NoError;

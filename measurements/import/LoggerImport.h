@@ -8,7 +8,8 @@
 
 class QWidget;
 
-// The content of a logger file; false for an empty path, a folder, a missing or unreadable file.
+// The content of a logger file, the file that holds path's name in another letter case included (FileHoldingName);
+// false for an empty path, a folder, a missing or unreadable file.
 bool ReadLoggerFile(const QString& path, QByteArray& content);
 
 // The import over the strain survey window (the owner of its dialogs), on CurrentSurvey in

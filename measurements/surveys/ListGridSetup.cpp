@@ -2,9 +2,9 @@
 
 #include "CtrlSub01.h"
 #include "FlexGrid.h"
+#include "ItemListGrid.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QRegularExpression>
 
 void SetUpListGrid(FlexGrid* grid, std::span<const ListColumn> columns, int32_t backColor)
@@ -20,13 +20,7 @@ void SetUpListGrid(FlexGrid* grid, std::span<const ListColumn> columns, int32_t 
         grid->setColFormat(c, QString::fromUtf16(column.format));
         grid->setColAlignment(c, column.alignment);
     }
-    // The current row shows as a whole, highlighted row.
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    QPalette palette = grid->palette();
-    const QPalette standard = QApplication::palette(grid);
-    palette.setColor(QPalette::Highlight, standard.color(QPalette::Highlight));
-    palette.setColor(QPalette::HighlightedText, standard.color(QPalette::HighlightedText));
-    grid->setPalette(palette);
+    HighlightCurrentRow(grid);
 }
 
 void MakeNamedSeparators(QWidget* window)

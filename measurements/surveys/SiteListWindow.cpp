@@ -3,6 +3,7 @@
 #include "CtrlSub01.h"
 #include "FlexGrid.h"
 #include "GridCtrl01.h"
+#include "ItemListGrid.h"
 #include "KeyedStatusBar.h"
 #include "ListGridSetup.h"
 #include "LeadingNumber.h"
@@ -78,12 +79,7 @@ void SiteListWindow::connectCommands()
     FlexGrid* grid = c.grid;
     connect(grid, &QTableWidget::cellClicked, this, [this](int, int) { CurrentSurveyId = currentRowId(); });
     connect(grid, &FlexGrid::beforeSort, this, [this](int) { CurrentSurveyId = currentRowId(); });
-    connect(grid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { openCurrentSurvey(); });
-    connect(grid, &FlexGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers, bool* handled) {
-        if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
-        *handled = true;
-        openCurrentSurvey();
-    });
+    OpenItemsByEnterAndDoubleClick(grid, this, [this] { openCurrentSurvey(); });
     connect(c.cmdOK, &QPushButton::clicked, this, [this] { openCurrentSurvey(); });
     connect(c.mnuInputData, &QAction::triggered, this, [this] { openCurrentSurvey(); });
     connect(c.mnuNewPoint, &QAction::triggered, this, [this] { newSurvey(); });

@@ -2,6 +2,7 @@
 
 #include "CtrlSub01.h"
 #include "FlexGrid.h"
+#include "ItemListGrid.h"
 #include "KeyedStatusBar.h"
 #include "ListGridSetup.h"
 #include "ModalChild.h"
@@ -81,7 +82,7 @@ void SurveyWindow::connectCommands()
     connect(c.mnuDataNew, &QAction::triggered, this, [this] { newMeasurement(); });
     connect(c.cmdEditExperiment, &QPushButton::clicked, this, [this] { editSelectedMeasurement(); });
     connect(c.mnuDataEdit, &QAction::triggered, this, [this] { editSelectedMeasurement(); });
-    connect(c.grid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { editSelectedMeasurement(); });
+    OpenItemsByEnterAndDoubleClick(c.grid, this, [this] { editSelectedMeasurement(); });
     connect(c.mnuDataDelete, &QAction::triggered, this, [this] { deleteSelectedMeasurement(); });
     connect(c.cmdDetail, &QPushButton::clicked, this, [this] { openHeaderDialog(); });
     connect(c.mnuEditDetail, &QAction::triggered, this, [this] { openHeaderDialog(); });

@@ -86,6 +86,11 @@ public:
         initFittedOption(&opt, index);
         if (index.column() < m_grid->fixedCols() && !index.data(BackColorRole).isValid())
             opt.backgroundBrush = opt.palette.button();
+        // A grid whose cursor is one cell marks it by its frame alone: a cell of a colour of its own (a colour picked
+        // for a line) keeps showing it while current, where the highlight would paint it over in the grid's own colour.
+        if (index.data(BackColorRole).isValid() && !m_grid->m_rangeSelection &&
+            m_grid->selectionBehavior() == QAbstractItemView::SelectItems)
+            opt.state &= ~QStyle::State_Selected;
         const QPixmap picture = index.data(PictureRole).value<QPixmap>();
         const QWidget* widget = opt.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
@@ -153,7 +158,12 @@ protected:
     {
         auto* editor = qobject_cast<QWidget*>(object);
         if (editor && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            auto* press = static_cast<QKeyEvent*>(event);
+            if (m_grid->cursorKeysLeaveEditor() && movesGridCursor(*press)) {
+                m_grid->keyPressEvent(press);
+                return true;
+            }
+            const int key = press->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 const int row = editor->property("gridRow").toInt();
                 const int col = editor->property("gridCol").toInt();
@@ -169,6 +179,22 @@ protected:
     }
 
 private:
+    // The keys a grid whose cursor keys leave the editor takes from it: the arrows (Alt held or not), Ctrl+Home and
+    // Ctrl+End. Shift still selects in the text.
+    static bool movesGridCursor(const QKeyEvent& press)
+    {
+        const Qt::KeyboardModifiers held = press.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+        switch (press.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down: return !held;
+        case Qt::Key_Home:
+        case Qt::Key_End: return held == Qt::ControlModifier;
+        default: return false;
+        }
+    }
+
     // Widens an editor whose text is wider than its cell over whole neighbouring cells, toward the
     // side its text is not aligned to and never beyond the viewport, so that the whole text being
     // edited shows; it never gets narrower than the cell.

@@ -98,6 +98,11 @@ public:
     // is stored and the editor closes, the grid keeping the focus.
     bool editable() const { return m_editable; }
     void setEditable(bool on) { m_editable = on; }
+    // With it on, the arrow keys (Alt held or not), Ctrl+Home and Ctrl+End typed in the own editor reach the grid as
+    // keys typed in it (keyDown sees them), and the editor stores its text as the cursor leaves its cell; with it off
+    // they move the caret. For a grid whose editor opens on every cell the cursor reaches.
+    bool cursorKeysLeaveEditor() const { return m_cursorKeysLeaveEditor; }
+    void setCursorKeysLeaveEditor(bool on) { m_cursorKeysLeaveEditor = on; }
     void editCell();
     bool isEditing() const;
     void cancelEdit();
@@ -175,6 +180,7 @@ private:
     int m_mouseCol = -1;
     QPoint m_mousePos;
     bool m_editable = false;
+    bool m_cursorKeysLeaveEditor = false;
     bool m_sortOnHeaderClick = false;
     bool m_rangeSelection = false;
     bool m_syncing = false;

@@ -74,6 +74,8 @@ private:
             return;
         }
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+        // A window disabled whole (an output running from it) loses no control: it gives the focus back itself.
+        if (!widget->window()->isEnabled()) return;
         if (!usable(widget)) vanished(widget);
     }
 

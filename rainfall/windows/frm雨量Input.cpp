@@ -6,6 +6,7 @@
 #include "FlexGrid.h"
 #include "FloatingCellEditor.h"
 #include "GridCtrl01.h"
+#include "ItemListGrid.h"
 #include "LeadingNumber.h"
 #include "ModalChild.h"
 #include "Module雨量.h"
@@ -84,6 +85,7 @@ void frm雨量Input::setUpGrids() {
     list->verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(330));
     list->setSortOnHeaderClick(true);
     list->setRowDragging(true);
+    HighlightCurrentRow(list);
 
     SetupRainfallDayGrid(*m_ui->grid雨量);
     m_ui->grid雨量->horizontalHeader()->setStretchLastSection(true);
@@ -94,7 +96,7 @@ void frm雨量Input::setUpGrids() {
 void frm雨量Input::connectCommands() {
     FlexGrid* list = m_ui->grid観測地域;
     connect(list, &FlexGrid::currentCellMoved, this, [this] { listRowChosen(); });
-    connect(list, &QTableWidget::cellDoubleClicked, this, [this] { inputStation(); });
+    OpenItemsByEnterAndDoubleClick(list, this, [this] { inputStation(); });
     // The station under the cursor before a sort is the one selected after it.
     connect(list, &FlexGrid::beforeSort, this, [this] {
         if (m_ui->grid観測地域->row() >= 1) CurrentRainfallStationNo = stationOfListRow();
@@ -144,6 +146,8 @@ void frm雨量Input::SetRainfallInputMode(int mode) {
     m_ui->cndPrint->setEnabled(!m_listUnreadable);
     if (list) m_ui->lblNo->setText(CurrentRainfallStationNo > 0 ? QString::number(CurrentRainfallStationNo) : QString());
     layOut();
+    // The list takes the keys in its mode, on the selected station: Enter opens it.
+    if (list) m_ui->grid観測地域->setFocus();
 }
 
 void frm雨量Input::layOut() {

@@ -6,6 +6,7 @@
 #include "FlexGrid.h"
 #include "LeadingNumber.h"
 #include "Permeate.h"
+#include "RainfallYearCursor.h"
 #include "RegSub01.h"
 #include "StringSub01.h"
 #include "Twips.h"
@@ -14,10 +15,14 @@
 #include "ui_frm雨量InputList.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 const QString PositionName = QStringLiteral("frm雨量InputList");
@@ -27,6 +32,23 @@ constexpr double ColumnWidth = 800;
 constexpr double DayColumnWidth = 600;    // "1" to "31" and "合計"
 constexpr double TotalsColumnWidth = 1000;  // day totals and a grand total of five whole digits
 constexpr double RowHeight = 255;
+
+// The keys that move the cursor over the value cells, with or without the cell's editor open; Alt+arrows as well.
+std::optional<YearTableStep> stepOfKey(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (held == Qt::ControlModifier && key == Qt::Key_Home) return YearTableStep::First;
+    if (held == Qt::ControlModifier && key == Qt::Key_End) return YearTableStep::Last;
+    if (held) return std::nullopt;
+    switch (key) {
+    case Qt::Key_Left: return YearTableStep::Left;
+    case Qt::Key_Right: return YearTableStep::Right;
+    case Qt::Key_Up: return YearTableStep::Up;
+    case Qt::Key_Down: return YearTableStep::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return YearTableStep::Next;
+    default: return std::nullopt;
+    }
+}
 }  // namespace
 
 frm雨量InputList::frm雨量InputList(QWidget* parent)
@@ -42,6 +64,7 @@ frm雨量InputList::frm雨量InputList(QWidget* parent)
 
     FlexGrid* grid = m_ui->grid雨量年表;
     grid->setEditable(true);
+    grid->setCursorKeysLeaveEditor(true);
     grid->installEventFilter(this);
     m_ui->cbo年->installEventFilter(this);
 
@@ -55,7 +78,13 @@ frm雨量InputList::frm雨量InputList(QWidget* parent)
     });
     connect(grid, &FlexGrid::afterEdit, this,
             [this, grid](int row, int col) { typed(row, col, grid->textMatrix(row, col)); });
-    connect(grid, &FlexGrid::editorEnterPressed, this, [this] { openEditorSoon(); });
+    connect(grid, &FlexGrid::editorEnterPressed, this, [this] { step(YearTableStep::Next); });
+    connect(grid, &FlexGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers modifiers, bool* handled) {
+        if (const std::optional<YearTableStep> by = stepOfKey(key, modifiers)) {
+            *handled = true;
+            step(*by);
+        }
+    });
     connect(m_ui->cbo年, &QComboBox::currentTextChanged, this, [this] { yearChosen(); });
     connect(m_ui->cmdOK, &QPushButton::clicked, this, [this] {
         commitOpenEditor();
@@ -83,6 +112,8 @@ frm雨量InputList::~frm雨量InputList() {
 
 void frm雨量InputList::typed(int row, int col, const QString& text) {
     if (m_rebuilding) return;
+    // A cell the cursor only passed through keeps its text as it was.
+    if (text == m_table.text(row, col)) return;
     m_table.SetTypedText(row, col, text);
     showCells();
     if (!SameBits(TextToValue(m_table.text(row, col)), bakData)) pbModify = -1;
@@ -168,8 +199,16 @@ void frm雨量InputList::yearChosen() {
 
 void frm雨量InputList::onCurrentCellMoved() {
     FlexGrid* grid = m_ui->grid雨量年表;
-    if (grid->col() == YearTotalsCol) grid->setCol(YearTotalsCol - 1);
-    if (grid->row() == YearTotalsRow) grid->setRow(YearTotalsRow - 1);
+    // A click or a paging key on the titles or the totals: the nearest value cell.
+    if (!RainfallYearTable::IsValueCell(grid->row(), grid->col()))
+        grid->setCurrent(std::clamp(grid->row(), 1, YearTotalsRow - 1), std::clamp(grid->col(), 1, YearTotalsCol - 1));
+    openEditorSoon();
+}
+
+void frm雨量InputList::step(YearTableStep by) {
+    FlexGrid* grid = m_ui->grid雨量年表;
+    const YearTableCell to = StepInYearTable(m_table.year(), grid->row(), grid->col(), by);
+    grid->setCurrent(to.row, to.col);
     openEditorSoon();
 }
 

@@ -3,6 +3,7 @@
 // by 12 months with their totals, typed month by month. It works on the working list only;
 // the entry window decides what is stored.
 
+#include "RainfallYearCursor.h"
 #include "RainfallYearTable.h"
 
 #include <QDialog>
@@ -43,6 +44,7 @@ private:
     void typed(int row, int col, const QString& text);
     void commitOpenEditor();
     void onCurrentCellMoved();
+    void step(YearTableStep by);
     void openEditorSoon();
     void openEditorIfDue();
 

@@ -21,6 +21,8 @@ struct DrawnCell {
     QString text;            // the text handed to the style
     int pixelSize = 0;       // its font size, pixels
     bool mayElide = true;    // the style still shortens the text when it does not fit its cell
+    QColor background;       // what the cell is filled with: the highlight when drawn selected, else its own brush
+    bool framed = false;     // a text box's focus frame drawn around it
 
     // Drawn as the text given, in the view's own font, and never shortened.
     bool showsOwnText(const QString& cellText, int viewPixelSize) const {
@@ -42,14 +44,27 @@ public:
                 m_cell.text = item->text;
                 m_cell.pixelSize = QFontInfo(item->font).pixelSize();
                 m_cell.mayElide = item->textElideMode != Qt::ElideNone;
+                m_cell.background = (item->state & State_Selected) ? item->palette.color(QPalette::Highlight)
+                                    : item->backgroundBrush.style() != Qt::NoBrush
+                                        ? item->backgroundBrush.color()
+                                        : item->palette.color(QPalette::Base);
+                m_cell.framed = false;
+                m_rect = item->rect;
             }
         QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameLineEdit && m_cell.drawn && option->rect == m_rect && (option->state & State_HasFocus))
+            m_cell.framed = true;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
     DrawnCell cell() const { return m_cell; }
 
 private:
     QPersistentModelIndex m_index;
     mutable DrawnCell m_cell;
+    mutable QRect m_rect;  // where the cell was drawn
 };
 
 // Paints the view once, scrolled to the cell for the while, and answers how the cell of index was drawn.

@@ -11,6 +11,8 @@
 #include "OpenSurveyState.h"
 #include "ProgramTranslations.h"
 #include "QuSub01.h"
+#include "RgbColor.h"
+#include "ShownCells.h"
 #include "StyleColorList.h"
 #include "SurveyDataAccess.h"
 #include "TestPictures.h"
@@ -188,6 +190,12 @@ private slots:
             QCOMPARE(grid->col(), 4);
             DropList* colors = lines->ui().cboColor;
             const int lineColorBefore = grid->cellBackColor(row, 4);
+            // The colour cell shows its colour while current, framed as the focused cell.
+            const auto showsColour = [&](int col, int rgb) {
+                const DrawnCell drawn = DrawnCellOf(grid, row, col);
+                return drawn.drawn && drawn.background == ColorFromRgb(rgb) && drawn.framed;
+            };
+            QVERIFY2(showsColour(4, lineColorBefore), "the current 線色 cell is not drawn in its colour");
             PressKey(lines, Qt::Key_Space);
             QVERIFY(droppedDown(colors));
             SaveTestPicture(ScreenPicture(lines, colors->view()), Pictures, QStringLiteral("frmDataLine-colours"));
@@ -201,6 +209,8 @@ private slots:
             QTRY_VERIFY(colors->isHidden());
             QCOMPARE(focusOf(lines), static_cast<QWidget*>(grid));
             QCOMPARE(grid->row(), row);
+            QVERIFY2(showsColour(4, lineColor), "the 線色 cell chosen is not drawn in its colour");
+            SaveTestPicture(ScreenPicture(lines), Pictures, QStringLiteral("frmDataLine-colour-cell-current"));
             // F4, an arrow, Escape: the cell keeps its colour.
             PressKey(lines, Qt::Key_F4);
             QVERIFY(droppedDown(colors));
@@ -253,6 +263,8 @@ private slots:
             PressKey(lines, Qt::Key_Return);
             markColor = StyleColorOfItem(colors, markHeld - 1);
             QCOMPARE(grid->cellBackColor(row, 7), markColor);
+            QTRY_VERIFY(colors->isHidden() && grid->hasFocus());
+            QVERIFY2(showsColour(7, markColor), "the 印色 cell chosen is not drawn in its colour");
 
             QVERIFY(TabTo(lines, lines->ui().cmdOK));
             PressKey(lines, Qt::Key_Space);

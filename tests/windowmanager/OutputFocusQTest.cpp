@@ -6,6 +6,7 @@
 
 #include "SurveyWorld.h"
 
+#include "CadOutput.h"
 #include "FileDialogs.h"
 #include "MeasurementWindows.h"
 #include "RainfallWindows.h"
@@ -14,6 +15,7 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -49,6 +51,24 @@ class OutputFocusQTest : public QObject {
         if (focused != button)
             faults << QStringLiteral("%1: after %2 the focus is on %3, not on the button pressed")
                           .arg(keyOf(window), name, focused ? focused->objectName() : QStringLiteral("nothing"));
+        // Once what is queued has run, the window's focus is still there, and the next Down changes no choice of the
+        // window (the planner's sheet number).
+        QCoreApplication::processEvents();
+        const QMap<QString, int> choices = choicesOf(window);
+        QWidget* settled = window->focusWidget();
+        if (settled) QTest::keyClick(settled, Qt::Key_Down);
+        if (settled != button)
+            faults << QStringLiteral("%1: after %2 the focus went on to %3")
+                          .arg(keyOf(window), name, settled ? settled->objectName() : QStringLiteral("nothing"));
+        if (choicesOf(window) != choices)
+            faults << QStringLiteral("%1: Down after %2 changed a choice").arg(keyOf(window), name);
+    }
+
+    // The current item of every drop-down of the window, by name.
+    static QMap<QString, int> choicesOf(const QWidget* window) {
+        QMap<QString, int> choices;
+        for (const QComboBox* box : window->findChildren<QComboBox*>()) choices[box->objectName()] = box->currentIndex();
+        return choices;
     }
 
     static QString keyOf(const QWidget* window) { return window->objectName(); }
@@ -97,6 +117,7 @@ private slots:
         viewersClosed = 0;
         quiet = new RecordingUi();
         opener = std::make_unique<RecordingOpener>();
+        InstallCadOutput();  // a sheet sent to CAD is a DXF drawing, handed to the desktop as a PDF is
         SetModalChildRunner([this](QWidget*, QDialog* child) { runWindow(child); });
         SetFileDialogRunner(
             [this](QWidget*, const FileDialogRequest&) { return out.filePath(QStringLiteral("表.PDF")); });
@@ -120,7 +141,7 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QStringList>("route");  // per window: its name, then its commands, joined by '|'
         QTest::addColumn<int>("viewers");
-        QTest::addColumn<int>("pdfs");
+        QTest::addColumn<int>("opened");  // PDFs and drawings handed to the desktop
         QTest::newRow("雨量印刷: プレビュー")
             << QStringLiteral("cmdMenuRainfallInput")
             << QStringList{"frm雨量Input|grid観測地域=1|cndPrint|cmdClose", "frm雨量Print|out:cmdPreview|cmdCancel"}
@@ -138,14 +159,14 @@ private slots:
         QTest::newRow("グラフ作成: 印刷出力, PDF出力")
             << QStringLiteral("cmdMenu_1")
             << QStringList{"frm傾斜List|grid観測地域=1|mnuInputData|cmdCancel", "frm傾斜Input|cmdGraph|cmdCancel",
-                           "frmPlanGraph|out:cmdPreview|out:cmdPDF|cmdCancel"}
-            << 1 << 1;
+                           "frmPlanGraph|out:cmdPreview|out:cmdPDF|out:cmdOutputCAD|cmdCancel"}
+            << 1 << 2;
     }
     void thePressedButtonHasTheFocusAfterTheOutput() {
         QFETCH(QString, start);
         QFETCH(QStringList, route);
         QFETCH(int, viewers);
-        QFETCH(int, pdfs);
+        QFETCH(int, opened);
         commands.clear();
         for (const QString& window : route) {
             QStringList parts = window.split(u'|');
@@ -160,7 +181,8 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         qInfo().noquote() << "focus after each output:" << focusAfter.join(QStringLiteral("; "));
         QCOMPARE(viewersClosed, viewers);
-        QCOMPARE(opener->opened.size(), pdfs);
+        QCOMPARE(opener->opened.size(), opened);
+        for (const QString& file : opener->opened) QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };

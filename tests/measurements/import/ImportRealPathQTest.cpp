@@ -18,6 +18,7 @@
 #include "ui_frm歪List.h"
 
 #include "TestPictures.h"
+#include "TypedText.h"
 
 #include <QCheckBox>
 
@@ -173,6 +174,49 @@ private slots:
             QCOMPARE(found->Rows[1].指示値X1, e.base + 0.01);
             QCOMPARE(found->Rows[1].測定値X, e.base + 0.01);
         }
+    }
+
+    // A file name typed into the dialog in another letter case names the file, as on the desktop and as 参照 takes
+    // it; a name that only looks alike (full-width letters) names none: the box names the typed path and nothing is
+    // imported.
+    void aTypedNameInAnotherLetterCaseNamesTheFile_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("imported");
+        QTest::newRow("name upper case, extension lower case") << QStringLiteral("LOGGER.csv") << 2;
+        QTest::newRow("mixed case") << QStringLiteral("Logger.Csv") << 2;
+        QTest::newRow("as written") << QStringLiteral("logger.CSV") << 2;
+        QTest::newRow("full-width look-alike") << QStringLiteral("ｌｏｇｇｅｒ.CSV") << 0;
+    }
+    void aTypedNameInAnotherLetterCaseNamesTheFile() {
+        QFETCH(QString, typed);
+        QFETCH(int, imported);
+        const int32_t id = strainSurveyId();
+        QVERIFY(id != 0);
+        const int before = SurveyWorld::storedSurvey(StrainGaugeKind, id).MeasurementList.UpperBound();
+        QVERIFY(!WriteLoggerFile(files, "logger.CSV",
+                                 {LoggerText("2031/01/05 12:00", 1), LoggerText("2031/01/06 12:00", 2)})
+                     .isEmpty());
+        const QString path = files.path() + u'/' + typed;
+
+        ScriptedChildren script;
+        RecordingUi ui;
+        importThroughTheSurveyWindow(
+            script, QString(),
+            [path](frmDataImport* dialog) {
+                dialog->show();
+                QVERIFY(QTest::qWaitForWindowExposed(dialog));
+                QTest::mouseClick(dialog->ui().txtPath, Qt::LeftButton);
+                typeText(dialog->ui().txtPath, path);
+                QCOMPARE(dialog->ui().txtPath->text(), path);
+                QTest::mouseClick(dialog->ui().cmdOK, Qt::LeftButton);
+            },
+            imported);
+        QCOMPARE(script.opened.size(), 3 + imported);
+        QCOMPARE(ui.texts(), imported ? QStringList() : QStringList{QStringLiteral("ファイルが有りません！\n") + path});
+        const SurveyRecord stored = SurveyWorld::storedSurvey(StrainGaugeKind, id);
+        QCOMPARE(stored.MeasurementList.UpperBound(), before + imported);
+        if (imported)
+            QCOMPARE(stored.MeasurementList[before + 2].Rows[1].指示値X1, 2 + 1 / 100.0);
     }
 
     void readingsBeyondTheRangeOfADoubleAreImportedAsMissing() {

@@ -5,6 +5,9 @@
 #include "SurveyWorld.h"
 
 #include "FlexGrid.h"
+#include "MeasurementEntryWindow.h"
+#include "MeasurementWindows.h"
+#include "StringSub01.h"
 #include "ModifierButton.h"
 #include "frmMain.h"
 #include "frm傾斜Detail.h"
@@ -116,6 +119,67 @@ private slots:
         QCOMPARE(SurveyWorld::storedHeads(StrainGaugeKind), before);
         QCOMPARE(SurveyWorld::storedSurvey(StrainGaugeKind, sourceId).MeasurementList, source.MeasurementList);
         QCOMPARE(CurrentSurveyId, 0);
+    }
+
+    // Enter typed in a list opens its current item, as a double-click does: in the site list the survey of the row
+    // clicked, in the survey window the measurement of the row the arrows reached, which the entry window shows.
+    void enterOpensTheCurrentItemOfTheSiteListAndOfTheMeasurementList() {
+        InstallMeasurementEntry();
+        const int32_t id = SurveyWorld::storedHeads(InclinometerKind)[0].section(u':', 0, 0).toInt();
+        const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, id);
+        QVERIFY(stored.MeasurementList.UpperBound() >= 3);
+        const auto typeWhereTheFocusIs = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        // A window shown over another takes the keys, as the window manager makes it the active one.
+        const auto bringUp = [](QWidget* window) {
+            window->show();
+            QApplication::setActiveWindow(window);
+            return QTest::qWaitForWindowActive(window);
+        };
+        const auto clickRow = [](FlexGrid* grid, int row) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(grid->model()->index(row - 1, 2)).center());
+        };
+        ScriptedChildren script;
+        RecordingUi ui;
+        int32_t surveyOpened = 0;
+        int16_t measurementOpened = 0;
+        QString shownDate;
+        script
+            .then([&](QDialog* child) {
+                auto* list = as<frm傾斜List>(child);
+                QVERIFY(list);
+                QVERIFY(bringUp(list));
+                clickRow(list->ui().grid観測地域, 1);
+                typeWhereTheFocusIs(Qt::Key_Return);
+                list->ui().cmdCancel->click();
+            })
+            .then([&](QDialog* child) {
+                auto* window = as<frm傾斜Input>(child);
+                QVERIFY(window);
+                surveyOpened = CurrentSurveyId;
+                QVERIFY(bringUp(window));
+                FlexGrid* grid = window->ui().grid傾斜試験;
+                clickRow(grid, 1);
+                typeWhereTheFocusIs(Qt::Key_Down);
+                typeWhereTheFocusIs(Qt::Key_Down);
+                QCOMPARE(grid->row(), 3);
+                shownDate = grid->textMatrix(3, 1);
+                typeWhereTheFocusIs(Qt::Key_Enter);
+                window->ui().cmdCancel->click();
+            })
+            .then([&](QDialog* child) {
+                auto* entry = dynamic_cast<MeasurementEntryWindow*>(child);
+                QVERIFY(entry);
+                measurementOpened = CurrentMeasurementNo;
+                entry->cmdCancel->click();
+            });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened, (QStringList{QStringLiteral("frm傾斜List"), QStringLiteral("frm傾斜Input"),
+                                             QStringLiteral("frm傾斜Experiment")}));
+        QCOMPARE(surveyOpened, id);
+        QCOMPARE(measurementOpened, int16_t(3));
+        QCOMPARE(shownDate, DateTimeToText(stored.MeasurementList[3].測定日時));
+        QCOMPARE(ui.boxes.size(), 0);
     }
 };
 

@@ -268,6 +268,35 @@ private slots:
         });
     }
 
+    // The list opens on the current station's row, drawn highlighted and holding the focus; Enter there enters that
+    // station as a double-click does, and back in the list the arrows and Enter enter another.
+    void theListOpensOnTheCurrentStationAndEnterEntersIt() {
+        CurrentRainfallStationNo = 2;
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            FlexGrid* list = u.grid観測地域;
+            QCOMPARE(list->textMatrix(list->row(), 1), QStringLiteral("2"));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+            const QColor highlight = QApplication::palette(list).color(QPalette::Highlight);
+            for (int col : {0, 1, 2}) QCOMPARE(DrawnCellOf(list, list->row(), col).background, highlight);
+            QVERIFY(DrawnCellOf(list, 1, 2).background != highlight);
+            shot(&w, "input-list-current-station");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(w.mode(), 1);
+            QCOMPARE(u.lblNo->text(), QStringLiteral("2"));
+            QCOMPARE(u.txt観測地域->text(), storedStation(2).Head.観測場所名);
+            u.cmdCancel->click();
+            QCOMPARE(w.mode(), 0);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+            QCOMPARE(list->textMatrix(list->row(), 1), QStringLiteral("2"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+            QCOMPARE(w.mode(), 1);
+            QCOMPARE(u.lblNo->text(), QStringLiteral("1"));
+            u.cmdCancel->click();
+            u.cmdClose->click();
+        });
+    }
+
     void aNewStationWithTypedDaysIsStored() {
         runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
             u.mnuNewPoint->trigger();
@@ -739,6 +768,115 @@ private slots:
         for (const RainfallRow& r : after.Rows.Entries()) QVERIFY(r.観測日時 > 1);
     }
 
+    // The annual table of an empty year walked by keys alone from a click on one cell: the arrows cross months and
+    // days and stop at the edges, Ctrl+Home and Ctrl+End land on value cells, Enter goes on to the next day (over the
+    // end of February), an arrow stores what was typed. Every cell only passed through keeps its text, here and in
+    // a year that holds rainfall; the daily grid and the file get exactly the five days typed.
+    void theAnnualTableIsWalkedByArrowsAndEnter() {
+        const RainfallStation before = storedStation(1);
+        const auto daysOf = [](const RainfallStation& station, int year) {
+            QList<RainfallRow> days;
+            for (const RainfallRow& r : station.Rows.Entries())
+                if (Runtime::SplitDate(r.観測日時).year == year) days << r;
+            return days;
+        };
+        QVERIFY(daysOf(before, 2005).isEmpty());
+        QVERIFY(!daysOf(before, 2008).isEmpty());
+        QStringList faults;
+        scripts[QStringLiteral("frm雨量InputList")] = [&](QDialog* d) {
+            frm雨量InputList* dialog = showAnnualTable(d, QStringLiteral("2005"));
+            QVERIFY(dialog);
+            FlexGrid* table = dialog->ui().grid雨量年表;
+            // Where the cursor stands after a key pressed where the focus is, once the editor is open on it.
+            const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+                if (!QTest::qWaitFor([table] { return table->isEditing(); }))
+                    faults << QStringLiteral("no editor on (%1, %2)").arg(table->row()).arg(table->col());
+                return QPoint(table->col(), table->row());
+            };
+            const auto type = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellCentre(table, 10, 6));
+            QTRY_VERIFY(table->isEditing());
+            QCOMPARE(press(Qt::Key_End, Qt::ControlModifier), QPoint(12, 31));
+            QCOMPARE(press(Qt::Key_Right), QPoint(12, 31));  // never the day totals
+            QCOMPARE(press(Qt::Key_Down), QPoint(12, 31));   // never the month totals
+            QCOMPARE(press(Qt::Key_Home, Qt::ControlModifier), QPoint(1, 1));
+            QCOMPARE(press(Qt::Key_Left), QPoint(1, 1));  // never the day titles
+            QCOMPARE(press(Qt::Key_Up), QPoint(1, 1));
+            QCOMPARE(dialog->pbModify, int16_t(0));
+            type(QStringLiteral("3"));
+            QCOMPARE(press(Qt::Key_Return), QPoint(1, 2));
+            type(QStringLiteral("4.5"));
+            QCOMPARE(press(Qt::Key_Return), QPoint(1, 3));
+            QCOMPARE(press(Qt::Key_Right), QPoint(2, 3));  // into February
+            for (int day = 4; day <= 28; ++day) QCOMPARE(press(Qt::Key_Down), QPoint(2, day));
+            type(QStringLiteral("2"));
+            QCOMPARE(press(Qt::Key_Return), QPoint(3, 1));  // 2005 has no February 29
+            type(QStringLiteral("6"));
+            QCOMPARE(press(Qt::Key_Right), QPoint(4, 1));
+            QCOMPARE(press(Qt::Key_Left), QPoint(3, 1));
+            QCOMPARE(press(Qt::Key_Left), QPoint(2, 1));
+            QCOMPARE(press(Qt::Key_Down, Qt::AltModifier), QPoint(2, 2));  // Alt+arrows move as well
+            QCOMPARE(press(Qt::Key_End, Qt::ControlModifier), QPoint(12, 31));
+            type(QStringLiteral("7"));
+            QCOMPARE(press(Qt::Key_Up), QPoint(12, 30));
+            QCOMPARE(dialog->pbModify, int16_t(-1));
+            shot(dialog, "year-table-walked");
+            const QMap<QPair<int, int>, QString> typed = {{{1, 1}, QStringLiteral("   3.0")},
+                                                          {{2, 1}, QStringLiteral("   4.5")},
+                                                          {{28, 2}, QStringLiteral("   2.0")},
+                                                          {{1, 3}, QStringLiteral("   6.0")},
+                                                          {{31, 12}, QStringLiteral("   7.0")}};
+            for (int day = 1; day <= 31; ++day)
+                for (int month = 1; month <= 12; ++month)
+                    QCOMPARE(table->textMatrix(day, month), typed.value({day, month}));
+            QCOMPARE(table->textMatrix(YearTotalsRow, YearTotalsCol), QStringLiteral("  22.5"));
+            // 2008 holds rainfall: cells passed there keep their texts.
+            dialog->ui().cbo年->setCurrentText(QStringLiteral("2008"));
+            QStringList shown;
+            for (int day = 1; day <= 31; ++day)
+                for (int month = 1; month <= 12; ++month) shown << table->textMatrix(day, month);
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellCentre(table, 1, 1));
+            QTRY_VERIFY(table->isEditing());
+            for (int k = 0; k < 11; ++k) press(Qt::Key_Right);
+            for (int k = 0; k < 27; ++k) press(Qt::Key_Down);
+            for (int k = 0; k < 11; ++k) press(Qt::Key_Left);
+            for (int k = 0; k < 12; ++k) press(Qt::Key_Return);
+            QCOMPARE(QPoint(table->col(), table->row()), QPoint(2, 9));
+            QStringList after;
+            for (int day = 1; day <= 31; ++day)
+                for (int month = 1; month <= 12; ++month) after << table->textMatrix(day, month);
+            QCOMPARE(after, shown);
+            dialog->ui().cmdOK->click();
+            QCOMPARE(dialog->pbRetuen, 1);
+        };
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            u.cmdListInput->click();
+            u.cmdOK->click();
+            QCOMPARE(w.mode(), 0);
+            u.cmdClose->click();
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const RainfallStation after = storedStation(1);
+        QCOMPARE(daysOf(after, 2005).size(), 5);
+        QCOMPARE(storedRainfallOn(1, Runtime::DateSerial(2005, 1, 1)), 3.0);
+        QCOMPARE(storedRainfallOn(1, Runtime::DateSerial(2005, 1, 2)), 4.5);
+        QCOMPARE(storedRainfallOn(1, Runtime::DateSerial(2005, 2, 28)), 2.0);
+        QCOMPARE(storedRainfallOn(1, Runtime::DateSerial(2005, 3, 1)), 6.0);
+        QCOMPARE(storedRainfallOn(1, Runtime::DateSerial(2005, 12, 31)), 7.0);
+        // Every other day's rainfall as it was, in tenths of a millimetre (rows of one day come back as one).
+        const auto rainfallByDay = [](const RainfallStation& station) {
+            QMap<double, double> days;
+            for (const RainfallRow& r : station.Rows.Entries())
+                if (Runtime::SplitDate(r.観測日時).year != 2005) days[r.観測日時] += r.雨量;
+            QMap<double, qint64> tenths;
+            for (auto it = days.cbegin(); it != days.cend(); ++it) tenths[it.key()] = qRound64(it.value() * 10);
+            return tenths;
+        };
+        QCOMPARE(rainfallByDay(after), rainfallByDay(before));
+    }
+
     // 1234567 typed into a day cell of the annual table: the cell and its totals show the whole
     // number or "###" with the whole value as their tooltip, the open editor shows every digit,
     // and the daily grid and the file get 1234567.
@@ -753,8 +891,10 @@ private slots:
             QVERIFY(table->textMatrix(day, month).trimmed().isEmpty());
             typeInto(table, day, month, QStringLiteral("1234567"));
             QCOMPARE(table->textMatrix(day, month), QStringLiteral("1234567.0"));
-            // Back on the cell, the editor shows every digit of what it edits.
-            QTRY_VERIFY(table->isEditing());
+            // Back on the cell (Enter went on to the next day), the editor shows every digit of what it edits.
+            QTRY_VERIFY(table->isEditing() && table->row() == day + 1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            QTRY_VERIFY(table->isEditing() && table->row() == day);
             auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             QVERIFY(editor);
             QCOMPARE(editor->text(), QStringLiteral("1234567.0"));
