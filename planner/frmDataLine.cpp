@@ -183,8 +183,7 @@ void frmDataLine::closeColorList()
     DropList* color = m_ui->cboColor;
     if (color->isHidden())
         return;
-    m_ui->gridDataLine->setFocus();
-    color->hide();
+    color->hide(); // it gives the focus back to the grid (CellEditorFocus.h)
 }
 
 bool frmDataLine::eventFilter(QObject* watched, QEvent* event)

@@ -59,6 +59,11 @@ public:
     }
 
 protected:
+    // The program's box shows its focus from the moment it opens, as the program's windows do (FocusInSight.h).
+    void showEvent(QShowEvent* event) override {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        QMessageBox::showEvent(event);
+    }
     void keyPressEvent(QKeyEvent* event) override {
         if (!m_escapes && event->matches(QKeySequence::Cancel)) {
             event->accept();

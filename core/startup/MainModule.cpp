@@ -1,13 +1,12 @@
 #include "MainModule.h"
 
-#include "FocusKeeper.h"
 #include "Initialize01.h"
 #include "InstanceLock.h"
+#include "KeyboardLayer.h"
 #include "ProgramFonts.h"
 #include "ProgramTranslations.h"
 #include "UiServices.h"
 #include "WaitMessage.h"
-#include "WindowKeys.h"
 #include "frmMain.h"
 #include "frmMessage.h"
 #include "frmSplash.h"
@@ -55,8 +54,7 @@ std::unique_ptr<frmMain> StartProgram(SingleInstanceLock& lock, double startSeco
     }
     InstallFontSubstitutes();
     InstallQtTranslations();
-    InstallWindowKeys();
-    InstallFocusKeeper();
+    InstallKeyboardLayer();
 
     auto splash = std::make_unique<frmSplash>();
     centre(splash.get());

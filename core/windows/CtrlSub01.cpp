@@ -55,12 +55,8 @@ void handleCellKey(QWidget* editor, FlexGrid* grid, int keyCode, const QString& 
 {
     if (!editor || !grid)
         return;
-    auto hide = [&] {
-        const bool hadFocus = editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget());
-        editor->hide();
-        if (hadFocus)
-            grid->setFocus();
-    };
+    // Hidden, the editor gives the focus back to the grid (CellEditorFocus.h).
+    auto hide = [&] { editor->hide(); };
     // Only an editor lying on the current cell writes into it.
     const bool onCell = EditorLiesOnCurrentCell(editor, grid);
     switch (keyCode) {

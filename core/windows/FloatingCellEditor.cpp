@@ -22,12 +22,6 @@ QRect shownCurrentCell(const FlexGrid* grid)
     return cell.isEmpty() ? QRect() : QRect(grid->mapToGlobal(cell.topLeft()), cell.size());
 }
 
-bool holdsFocus(const QWidget* editor)
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == editor || editor->isAncestorOf(focus));
-}
-
 class CellEditorGuard : public QObject {
 public:
     CellEditorGuard(QWidget* editor, FlexGrid* grid) : QObject(editor), m_editor(editor), m_grid(grid)
@@ -56,11 +50,6 @@ protected:
             return false;
         }
         switch (event->type()) {
-        case QEvent::Hide:
-            // Whatever hides the editor, the focus does not stay behind in it.
-            if (holdsFocus(m_editor) && m_grid->isVisible())
-                m_grid->setFocus();
-            return false;
         case QEvent::KeyPress:
         case QEvent::InputMethod:
             if (EditorLiesOnCurrentCell(m_editor, m_grid))

@@ -15,6 +15,7 @@
 #include "LeadingNumber.h"
 #include "PatternFormatter.h"
 #include "RgbColor.h"
+#include "TabStops.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         auto* editor = new FlexCellEditor(parent);
+        SetCellEditorHost(editor, m_grid);
         editor->setAutoFillBackground(true); // widened, it covers the neighbouring cells
         editor->setAlignment(m_grid->colAlignment(index.column()));
         Q_UNUSED(option);
@@ -505,12 +507,8 @@ void FlexGrid::scrollContentsBy(int dx, int dy)
     QTableWidget::scrollContentsBy(dx, dy);
     // An editor whose cell went out of view would take keys the user cannot see go in: it stores what was typed
     // and closes.
-    if (isEditing() && currentIndex().isValid() && !cellIsVisible(currentIndex().row() + 1, currentIndex().column())) {
-        const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+    if (isEditing() && currentIndex().isValid() && !cellIsVisible(currentIndex().row() + 1, currentIndex().column()))
         commitEdit();
-        if (hadFocus)
-            setFocus();
-    }
 }
 
 void FlexGrid::setCellPicture(int r, int c, const QPixmap& picture, const QString& key)

@@ -1,5 +1,7 @@
 #include "FocusInSight.h"
 
+#include "ProgramWindowMark.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
@@ -11,12 +13,11 @@
 
 namespace {
 
-// A window a user works in: not a pop-up list, menu, calendar or tooltip, which mark their current item themselves.
+// A window of the program a user works in: not a pop-up list, menu or calendar, which mark their current item
+// themselves.
 bool isWorkWindow(const QWidget* widget)
 {
-    if (!widget || !widget->isWindow()) return false;
-    const Qt::WindowType type = widget->windowType();
-    return type == Qt::Window || type == Qt::Dialog;
+    return widget && widget->isWindow() && ProgramWindowOf(widget) == widget;
 }
 
 // The frame of a text box with the focus, drawn over the edge of the scroll area it follows; the mouse goes through it.
@@ -105,11 +106,4 @@ QAbstractScrollArea* FramedForFocus(QWidget* control)
     return area && isWorkWindow(area->window()) ? area : nullptr;
 }
 
-void InstallFocusInSight()
-{
-    static QPointer<FocusInSightFilter> installed;
-    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (installed || !app) return;
-    installed = new FocusInSightFilter(app);
-    app->installEventFilter(installed);
-}
+QObject* MakeFocusInSight(QObject* layer) { return new FocusInSightFilter(layer); }

@@ -1,5 +1,6 @@
 #include "FocusKeeper.h"
 
+#include "CellEditorFocus.h"
 #include "TabStops.h"
 
 #include <QAbstractItemView>
@@ -99,8 +100,8 @@ private:
         if (!gone || !window || !window->isVisible()) return;
         QWidget* focus = window->focusWidget();
         if (usable(focus) && focus != chosen) return; // the program put it there itself
-        QWidget* target = CellEditorHost(gone);
-        if (!usable(target)) target = StopAfterVanished(window, gone);
+        QWidget* target = GridTakingFocusBack(gone);
+        if (!target) target = StopAfterVanished(window, gone);
         if (target && target != focus) target->setFocus(Qt::TabFocusReason);
     }
 
@@ -130,11 +131,4 @@ private:
 
 } // namespace
 
-void InstallFocusKeeper()
-{
-    static QPointer<FocusKeeperFilter> installed;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (installed || !app) return;
-    installed = new FocusKeeperFilter(app);
-    app->installEventFilter(installed);
-}
+QObject* MakeFocusKeeper(QObject* layer) { return new FocusKeeperFilter(layer); }

@@ -7,7 +7,6 @@
 #include "LeadingNumber.h"
 #include "PatternFormatter.h"
 #include "RefusedKeyBell.h"
-#include "SettleBeforeCommands.h"
 #include "SettledNumber.h"
 
 CaptionedLineEdit::CaptionedLineEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -57,7 +56,6 @@ NumberLineEdit::NumberLineEdit(QWidget* parent) : CaptionedLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::inputRejected, this, [] { RingRefusedKeyBell(); });
-    InstallSettleBeforeCommands();
 }
 
 void NumberLineEdit::settle()

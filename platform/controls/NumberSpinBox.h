@@ -9,7 +9,6 @@
 #include "LeadingNumber.h"
 #include "NumberBox.h"
 #include "RefusedKeyBell.h"
-#include "SettleBeforeCommands.h"
 #include "SettledNumber.h"
 
 #include <QDoubleSpinBox>
@@ -55,7 +54,6 @@ public:
     {
         this->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
         QObject::connect(this->lineEdit(), &QLineEdit::inputRejected, this, [] { RingRefusedKeyBell(); });
-        InstallSettleBeforeCommands();
     }
 
 protected:

@@ -6,7 +6,6 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPointer>
 #include <QSpinBox>
 
 namespace {
@@ -71,11 +70,4 @@ void SettleNumberBox(QWidget* box)
     else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box); spin && IsNumberBox(box)) spin->interpretText();
 }
 
-void InstallSettleBeforeCommands()
-{
-    static QPointer<SettleBeforeCommandsFilter> installed;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (installed || !app) return;
-    installed = new SettleBeforeCommandsFilter(app);
-    app->installEventFilter(installed);
-}
+QObject* MakeSettleBeforeCommands(QObject* layer) { return new SettleBeforeCommandsFilter(layer); }

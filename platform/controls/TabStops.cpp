@@ -1,5 +1,6 @@
 #include "TabStops.h"
 
+#include "CellEditorFocus.h"
 #include "VisualTabOrder.h"
 
 #include <QAbstractButton>
@@ -123,5 +124,7 @@ QWidget* CellEditorHost(const QWidget* editor)
 
 void SetCellEditorHost(QWidget* editor, QWidget* grid)
 {
-    if (editor) editor->setProperty(HostProperty, QVariant::fromValue(QPointer<QWidget>(grid)));
+    if (!editor) return;
+    editor->setProperty(HostProperty, QVariant::fromValue(QPointer<QWidget>(grid)));
+    GiveFocusBackWhenHidden(editor);
 }

@@ -1,13 +1,10 @@
 #include "WindowKeys.h"
 
-#include "FocusInSight.h"
 #include "TabStops.h"
 #include "WindowKeyRule.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -54,12 +51,13 @@ void focusFirstStopIfNone(QWidget* window)
 
 const char UsesTabProperty[] = "usesTabItself";
 
-// Whether the rule applies to window, and what it holds: only a window that carries the program's mark.
-std::optional<WindowHolds> programWindowHolds(const QWidget* window)
+// Whether the rule applies to the window of widget, and what it holds: only a window that carries the program's mark
+// itself, not a pop-up opened from one.
+std::optional<WindowHolds> programWindowHolds(const QWidget* widget)
 {
-    if (!window || !window->isWindow()) return std::nullopt;
+    const QWidget* window = ProgramWindowOf(widget);
+    if (!window || window != widget->window()) return std::nullopt;
     const QVariant mark = window->property(WindowKeysProperty);
-    if (!mark.isValid()) return std::nullopt;
     return mark.toString() == QLatin1String(HoldsNoWorkValue) ? WindowHolds::NoWork : WindowHolds::Work;
 }
 
@@ -79,7 +77,7 @@ protected:
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         QWidget* window = widget->window();
-        const std::optional<WindowHolds> holds = programWindowHolds(window);
+        const std::optional<WindowHolds> holds = programWindowHolds(widget);
         if (!holds) return false;
 
         KeySituation s;
@@ -117,13 +115,6 @@ protected:
 
 } // namespace
 
-void MarkProgramWindow(QWidget* window, WindowHolds holds)
-{
-    if (window)
-        window->setProperty(WindowKeysProperty,
-                            QLatin1String(holds == WindowHolds::NoWork ? HoldsNoWorkValue : HoldsWorkValue));
-}
-
 void SetUsesTabItself(QWidget* control)
 {
     if (control) control->setProperty(UsesTabProperty, true);
@@ -137,12 +128,4 @@ bool MoveFocusByTab(QWidget* window, bool forward)
     return true;
 }
 
-void InstallWindowKeys()
-{
-    InstallFocusInSight();
-    static QPointer<WindowKeysFilter> installed;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (installed || !app) return;
-    installed = new WindowKeysFilter(app);
-    app->installEventFilter(installed);
-}
+QObject* MakeWindowKeys(QObject* layer) { return new WindowKeysFilter(layer); }

@@ -1,27 +1,16 @@
 #pragma once
-// The keyboard of every window of the program, in one place: an application-wide filter that applies the window
-// key rule (WindowKeyRule.h) to each key on its way from the focused control up to its window, moves the focus by
-// the tab order of places (TabStops.h), and keeps Qt from making any button a default button by itself.
-// The rule applies to the windows that carry the program's mark, and to no other: Qt's own dialogs (message boxes,
-// file, colour, font, input and print dialogs, and the dialogs Qt builds inside them) keep their own keys; so do
-// pop-ups (lists of combo boxes, menus, calendars).
+// The keyboard of every window of the program, in one place: a filter, run by the keyboard layer (KeyboardLayer.h),
+// that applies the window key rule (WindowKeyRule.h) to each key on its way from the focused control up to its
+// window, moves the focus by the tab order of places (TabStops.h), and keeps Qt from making any button a default
+// button by itself.
+// The rule applies to the windows that carry the program's mark (ProgramWindowMark.h), and to no other: Qt's own
+// dialogs (message boxes, file, colour, font, input and print dialogs, and the dialogs Qt builds inside them) keep
+// their own keys; so do pop-ups (lists of combo boxes, menus, calendars).
 
+#include "ProgramWindowMark.h"
+
+class QObject;
 class QWidget;
-
-// The mark is a dynamic property of this name on the window, so that a library that links nothing of the program
-// (FadeVeil) can set it by name in its form file. Its value says what the window holds, for Escape: one of the two
-// texts below.
-inline constexpr char WindowKeysProperty[] = "windowKeys";
-inline constexpr char HoldsWorkValue[] = "holdsWork";
-inline constexpr char HoldsNoWorkValue[] = "holdsNoWork";
-
-// What a window of the program holds: work the user could lose by its closing (a survey, readings, settings being
-// chosen), or nothing that could be lost (an About box, a report shown, the help), which Escape closes.
-enum class WindowHolds { Work, NoWork };
-
-// Marks window as one of the program's own, so that the window key rule applies to it. Called where the program
-// makes its windows.
-void MarkProgramWindow(QWidget* window, WindowHolds holds = WindowHolds::Work);
 
 // A window's default button is a push button set default (QPushButton::setDefault(true)); its cancel button one whose
 // property of this name is true. A window has them only where it marks them so.
@@ -36,6 +25,6 @@ void SetUsesTabItself(QWidget* control);
 // control that has the focus; false when the window has no control to move to.
 bool MoveFocusByTab(QWidget* window, bool forward);
 
-// Installs the filter on the application, with the focus in sight from the moment a window opens (FocusInSight.h)
-// (once; later calls do nothing).
-void InstallWindowKeys();
+// The rule's filter, made for the keyboard layer (KeyboardLayer.h), which runs it on the events of the program's
+// windows; it takes the keys it acts on.
+QObject* MakeWindowKeys(QObject* layer);

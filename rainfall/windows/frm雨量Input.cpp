@@ -136,7 +136,7 @@ void frm雨量Input::SetRainfallInputMode(int mode) {
                        static_cast<QWidget*>(m_ui->grid雨量), static_cast<QWidget*>(m_ui->cmdOK),
                        static_cast<QWidget*>(m_ui->cmdCancel)})
         w->setVisible(entry);
-    if (!entry) hideDatePicker(false);
+    if (!entry) hideDatePicker();
     // The list holds no loaded entry: its header offers printing the selected station only.
     m_ui->cmdListInput->setEnabled(entry);
     m_ui->cmdDetail->setEnabled(entry);
@@ -277,7 +277,7 @@ bool frm雨量Input::LoadSaveRainfallEntry(int mode) {
         m_ui->lblNo->setText(m_entryStationNo < 1 ? QStringLiteral("New")
                                                   : Runtime::FormatWithPattern(m_entryStationNo, QStringLiteral("###0")));
         m_ui->txt観測地域->setText(station.Head.観測場所名);
-        hideDatePicker(false);
+        hideDatePicker();
         ShowDayTexts(*grid, DayTextsOfStation(station));
         AutoFillNextDate(grid, true);
         grid->setFocus();
@@ -317,7 +317,7 @@ void frm雨量Input::openDetail() {
 
 void frm雨量Input::openYearTable() {
     if (m_mode != EntryMode) return;
-    hideDatePicker(false);
+    hideDatePicker();
     auto dialog = std::make_unique<frm雨量InputList>(this);
     BindRainfallYearTable(1, *this, *dialog);
     RunModalChild(this, dialog.get(), ChildDim);
@@ -354,7 +354,7 @@ void frm雨量Input::connectDayGrid() {
     connect(grid, &FlexGrid::currentCellMoved, this, [this] { dayCellMoved(); });
     connect(grid, &FlexGrid::startEdit, this, [this](int row, int col, bool* cancel) { startDayEdit(row, col, cancel); });
     connect(grid, &FlexGrid::editorEnterPressed, this, [this] { dayEditorEnter(); });
-    connect(grid, &FlexGrid::beforeSort, this, [this] { hideDatePicker(false); });
+    connect(grid, &FlexGrid::beforeSort, this, [this] { hideDatePicker(); });
     connect(picker, &QDateEdit::dateChanged, this, [grid, picker] {
         if (EditorLiesOnCurrentCell(picker, grid)) grid->setText(dateText(picker->value()));
     });
@@ -362,7 +362,7 @@ void frm雨量Input::connectDayGrid() {
             [this](int key, Qt::KeyboardModifiers, bool* handled) { datePickerKey(key, handled); });
     connect(picker, &DatePicker::focusLost, this, [this] {
         // The picker's own calendar takes the focus while it is open.
-        if (!QApplication::activePopupWidget()) hideDatePicker(false);
+        if (!QApplication::activePopupWidget()) hideDatePicker();
     });
 }
 
@@ -410,10 +410,10 @@ void frm雨量Input::showDatePicker() {
     picker->setFocus();
 }
 
-void frm雨量Input::hideDatePicker(bool refocusGrid) {
+// Hidden, the picker gives the focus back to the grid (CellEditorFocus.h).
+void frm雨量Input::hideDatePicker() {
     if (m_ui->dtPick->isHidden()) return;
     m_ui->dtPick->hide();
-    if (refocusGrid) m_ui->grid雨量->setFocus();
 }
 
 void frm雨量Input::datePickerKey(int key, bool* handled) {
@@ -422,20 +422,20 @@ void frm雨量Input::datePickerKey(int key, bool* handled) {
     switch (key) {
     case Qt::Key_Escape:
         grid->setText(ControlTag(picker));
-        hideDatePicker(true);
+        hideDatePicker();
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         grid->setText(dateText(picker->value()));
-        hideDatePicker(true);
+        hideDatePicker();
         grid->setCol(grid->col() + 1);
         break;
     case Qt::Key_Up:
-        hideDatePicker(true);
+        hideDatePicker();
         if (grid->row() > 1) grid->setRow(grid->row() - 1);
         break;
     case Qt::Key_Down:
-        hideDatePicker(true);
+        hideDatePicker();
         if (grid->row() < grid->rows() - 1) grid->setRow(grid->row() + 1);
         break;
     default: return;

@@ -58,7 +58,7 @@ private:
     void openEditorIfDue();
     void startDayEdit(int row, int col, bool* cancel);
     void showDatePicker();
-    void hideDatePicker(bool refocusGrid);
+    void hideDatePicker();
     void datePickerKey(int key, bool* handled);
     void dayEditorEnter();
 

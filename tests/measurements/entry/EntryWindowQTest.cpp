@@ -17,7 +17,7 @@
 #include "Twips.h"
 #include "frmCreateDepth.h"
 #include "TypedText.h"
-#include "WindowKeys.h"
+#include "KeyboardLayer.h"
 #include "frm傾斜Experiment.h"
 #include "frm歪Experiment.h"
 
@@ -99,7 +99,7 @@ void EntryWindowQTest::initTestCase()
 {
     QVERIFY(m_config.isValid());
     m_settings.emplace(m_config.path());
-    InstallWindowKeys(); // the program's keys: Escape closes no window
+    InstallKeyboardLayer(); // the program's keys: Escape closes no window
 }
 
 void EntryWindowQTest::init()

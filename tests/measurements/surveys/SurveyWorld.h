@@ -1,13 +1,13 @@
 #pragma once
 // The program's world for the survey-window tests: a temporary program folder with the built
 // samples, the start-up run on it (SampleHizumi.DKR and SampleAme.AME current, the program's
-// window keys installed), the survey windows registered, and the modal runs of child windows
+// keyboard layer installed), the survey windows registered, and the modal runs of child windows
 // answered by script.
 
 #include "DataBase01.h"
-#include "FocusKeeper.h"
 #include "InitializeKR.h"
 #include "Initialize01.h"
+#include "KeyboardLayer.h"
 #include "MeasurementWindows.h"
 #include "ModalChild.h"
 #include "ModuleSub.h"
@@ -18,7 +18,6 @@
 #include "SurveyDataAccess.h"
 #include "SurveyWindowPlaces.h"
 #include "WaitMessage.h"
-#include "WindowKeys.h"
 #include "WorkWindows.h"
 #include "frmMessage.h"
 
@@ -116,8 +115,7 @@ class SurveyWorld {
 public:
     SurveyWorld() {
         InstallFontSubstitutes();
-        InstallWindowKeys();
-        InstallFocusKeeper();
+        InstallKeyboardLayer();
         RecordingUi quiet;
         started = InitializeApplication(folder.programFolder());
         auto* message = new frmMessage();

@@ -8,7 +8,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "FocusKeeper.h"
+#include "ActiveWindow.h"
+#include "KeyboardLayer.h"
+#include "ProgramWindowMark.h"
 #include "TabStops.h"
 
 namespace {
@@ -35,6 +37,7 @@ struct Window {
         place(editor, "editor", {152, 112, 60, 20});
         SetCellEditorHost(editor, grid);
         window.resize(330, 210);
+        MarkProgramWindow(&window);
     }
     QWidget* operator[](const QString& name) { return window.findChild<QWidget*>(name); }
     QWidget window;
@@ -45,7 +48,7 @@ struct Window {
 class FocusKeeperQTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InstallFocusKeeper(); }
+    void initTestCase() { InstallKeyboardLayer(); }
     void focusGoesOnByTheTabOrderOfPlaces_data();
     void focusGoesOnByTheTabOrderOfPlaces();
 };
@@ -72,9 +75,7 @@ void FocusKeeperQTest::focusGoesOnByTheTabOrderOfPlaces()
     QFETCH(QString, change);
     QFETCH(QString, expected);
     Window w;
-    w.window.show();
-    QApplication::setActiveWindow(&w.window);
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QVERIFY(ShowActive(&w.window));
     w[focused]->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), w[focused]);
 

@@ -14,8 +14,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "KeyboardLayer.h"
 #include "NumberBox.h"
 #include "NumberSpinBox.h"
+#include "ProgramWindowMark.h"
 #include "RefusedKeyBell.h"
 #include "TypedText.h"
 
@@ -24,7 +26,7 @@ namespace {
 int rings = 0;
 void countRing() { ++rings; }
 
-// A dialog holding one box of the kind named, a line edit before it and a button after it, so that
+// A dialog of the program holding one box of the kind named, a line edit before it and a button after it, so that
 // Tab and Shift+Tab enter the box and leave it. Its commands (the default button ＯＫ, a picture
 // button that takes no focus, and 保存 in its menu, also on Ctrl+S) record what the box showed, and
 // gave, as they acted.
@@ -42,6 +44,7 @@ struct BoxWindow {
 
     explicit BoxWindow(const QString& kind)
     {
+        MarkProgramWindow(&window);
         if (kind == QLatin1String("ranged")) {
             auto* ranged = new NumberBox(&window);
             ranged->setValidator(new NumberValidator(0.01, 100, 2, ranged));
@@ -118,7 +121,11 @@ class NumberBoxesQTest : public QObject {
     Q_OBJECT
 private slots:
     // The program's locale, whose digit grouping takes a comma.
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+        InstallKeyboardLayer();  // as the program starts
+    }
     void init()
     {
         rings = 0;

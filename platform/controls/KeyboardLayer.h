@@ -1,0 +1,18 @@
+#pragma once
+// The program's keyboard-and-focus layer: the rules every window of the program follows for keys and the focus, run
+// by one filter on the application, installed once at start. Each rule acts only on the windows that carry the
+// program's mark and on what belongs to them, their pop-ups and cell editors (ProgramWindowMark.h); a dialog Qt makes
+// keeps Qt's own behaviour, also when a window of the program opened it.
+//
+// The rules see each event in this order; a rule that takes an event ends its way through the layer:
+// 1. Settling before commands (SettleBeforeCommands.h): the number box holding the focus shows what the program reads
+//    from it before a click, a shortcut, a menu choice or Enter can start a command.
+// 2. The focus in sight (FocusInSight.h): a window is marked as having seen a keyboard focus change as it is shown.
+// 3. The focus kept (FocusKeeper.h): it notes where the focus goes and every key at the menu bar.
+// 4. The window keys (WindowKeys.h), last: the one rule that takes events (the Tab, Enter and Escape it acts on), so
+//    that the rules before it have seen every key before it presses a button or moves the focus. The first three
+//    take no event.
+
+// Installs the layer on the application (once; later calls do nothing). The program's start-up calls it, and so does
+// every test world that makes windows without the start-up.
+void InstallKeyboardLayer();

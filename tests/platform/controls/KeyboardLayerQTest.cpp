@@ -1,0 +1,174 @@
+// The keyboard-and-focus layer: installed once, whatever the program builds; each of its rules acts in the windows
+// that carry the program's mark and leaves every other dialog, Qt's own and the plain dialogs Qt builds inside them,
+// to Qt's own behaviour.
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "ActiveWindow.h"
+#include "KeyboardLayer.h"
+#include "NumberBox.h"
+#include "NumberSpinBox.h"
+#include "OwnSettingsFolder.h"
+#include "ProgramWindowMark.h"
+
+namespace {
+
+QList<QObject*> installedLayers()
+{
+    return qApp->findChildren<QObject*>(QStringLiteral("KeyboardLayer"), Qt::FindDirectChildrenOnly);
+}
+
+// A dialog whose controls were made in another order than they lie, so that Qt's own choices (the next control made)
+// differ from the program's (the next place): name on top, the group of b below it, the spin box and a picture
+// button that takes no focus side by side below that, ＯＫ (the default button) at the bottom; made in the order
+// name, group, b, ＯＫ, spin, picture. The picture button notes the number the spin box gave as it acted.
+struct Form {
+    explicit Form(QWidget* owner = nullptr, bool marked = true) : window(owner)
+    {
+        if (marked) MarkProgramWindow(&window);
+        auto place = [](QWidget* w, const char* name, QRect where) {
+            w->setObjectName(QLatin1String(name));
+            w->setGeometry(where);
+        };
+        place(name, "name", {10, 10, 100, 22});
+        place(group, "group", {10, 40, 300, 60});
+        place(b, "b", {10, 24, 100, 22});
+        place(ok, "ok", {10, 170, 80, 26});
+        place(spin, "spin", {10, 120, 100, 22});
+        place(picture, "picture", {150, 120, 40, 22});
+        ok->setDefault(true);
+        spin->setRange(10, 99);
+        spin->setValue(30);
+        picture->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(picture, &QToolButton::clicked, &window, [this] { givenAtClick = spin->value(); });
+        window.resize(330, 210);
+    }
+
+    QDialog window;
+    QLineEdit* name = new QLineEdit(&window);
+    QGroupBox* group = new QGroupBox(QStringLiteral("グループ"), &window);
+    QLineEdit* b = new QLineEdit(group);
+    QPushButton* ok = new QPushButton(QStringLiteral("ＯＫ"), &window);
+    NumberSpinBox* spin = new NumberSpinBox(&window);
+    QToolButton* picture = new QToolButton(&window);
+    int givenAtClick = -1;
+};
+
+// What a rule did in a dialog shown by itself (the program's window) or opened from a window of the program.
+QString whatTheRuleDid(const QString& rule, QDialog& dialog, Form& form)
+{
+    if (rule == QLatin1String("focus in sight")) // before any key
+        return dialog.testAttribute(Qt::WA_KeyboardFocusChange) ? QStringLiteral("shown at opening")
+                                                                : QStringLiteral("shown after a Tab");
+    if (rule == QLatin1String("window keys")) {
+        form.name->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.name, Qt::Key_Escape);
+        return dialog.isVisible() ? QStringLiteral("open") : QStringLiteral("closed");
+    }
+    if (rule == QLatin1String("focus kept")) {
+        form.b->setFocus(Qt::TabFocusReason);
+        form.group->hide();
+        QCoreApplication::processEvents();
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nowhere");
+    }
+    // settled before commands
+    form.spin->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.spin, Qt::Key_5);
+    QTest::mouseClick(form.picture, Qt::LeftButton);
+    return QString::number(form.givenAtClick);
+}
+
+} // namespace
+
+class KeyboardLayerQTest : public QObject {
+    Q_OBJECT
+private slots:
+    void numberBoxesInstallNothingAndTheLayerIsInstalledOnce();
+    void eachRuleActsInTheProgramsWindowsOnly_data();
+    void eachRuleActsInTheProgramsWindowsOnly();
+    void aQtDialogOpenedFromAProgramWindowKeepsQtsOwnFocusMarks();
+};
+
+// Number boxes used to install the settling filter as they were made; now the start-up installs the whole layer, once.
+void KeyboardLayerQTest::numberBoxesInstallNothingAndTheLayerIsInstalledOnce()
+{
+    {
+        Form before;
+        NumberBox box(&before.window);
+        FormattedNumberBox pattern(&before.window);
+        NumberDoubleSpinBox decimal(&before.window);
+        QVERIFY(installedLayers().isEmpty());
+    }
+    InstallKeyboardLayer();
+    InstallKeyboardLayer();
+    Form after;
+    NumberBox box(&after.window);
+    QCOMPARE(installedLayers().size(), 1);
+}
+
+void KeyboardLayerQTest::eachRuleActsInTheProgramsWindowsOnly_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<bool>("programWindow"); // else a plain dialog, as Qt builds inside its own, opened from one
+    QTest::addColumn<QString>("expected");
+    const struct {
+        const char* rule;
+        const char* inProgramWindow;
+        const char* qtsOwn;
+    } rules[] = {
+        {"focus in sight", "shown at opening", "shown after a Tab"},
+        // Escape in a window that holds work and has no cancel button does nothing; a QDialog rejects.
+        {"window keys", "open", "closed"},
+        // b hidden with its group: the next place that is no button, or Qt's next control made, ＯＫ.
+        {"focus kept", "spin", "ok"},
+        // 「5」 in a box of 10 to 99 holding 30: settled to 10 before the picture button acts, or Qt's own 30.
+        {"settled before commands", "10", "30"},
+    };
+    for (const auto& r : rules) {
+        QTest::addRow("%s in a program window", r.rule) << r.rule << true << r.inProgramWindow;
+        QTest::addRow("%s in a dialog Qt builds", r.rule) << r.rule << false << r.qtsOwn;
+    }
+}
+
+void KeyboardLayerQTest::eachRuleActsInTheProgramsWindowsOnly()
+{
+    QFETCH(QString, rule);
+    QFETCH(bool, programWindow);
+    QFETCH(QString, expected);
+    InstallKeyboardLayer();
+    Form owner;
+    QVERIFY(ShowActive(&owner.window));
+    std::optional<Form> opened;
+    Form& form = programWindow ? owner : opened.emplace(&owner.window, false);
+    if (!programWindow) QVERIFY(ShowActive(&form.window));
+    QCOMPARE(whatTheRuleDid(rule, form.window, form), expected);
+}
+
+// Qt's file dialog, opened from a window of the program, is a window of its own without the mark.
+void KeyboardLayerQTest::aQtDialogOpenedFromAProgramWindowKeepsQtsOwnFocusMarks()
+{
+    InstallKeyboardLayer();
+    QTemporaryDir settings; // the file dialog's history
+    QVERIFY(settings.isValid());
+    const OwnSettingsFolder own(settings.path());
+    Form owner;
+    QVERIFY(ShowActive(&owner.window));
+    QFileDialog files(&owner.window);
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&files));
+    QVERIFY(!files.testAttribute(Qt::WA_KeyboardFocusChange));
+    QCOMPARE(ProgramWindowOf(files.findChild<QLineEdit*>()), nullptr);
+    QCOMPARE(ProgramWindowOf(owner.name), &owner.window);
+}
+
+QTEST_MAIN(KeyboardLayerQTest)
+#include "KeyboardLayerQTest.moc"
