@@ -17,6 +17,6 @@ bool EditorLiesOnCurrentCell(const QWidget* editor, const FlexGrid* grid);
 // Keeps a floating editor to its cell (ConnectCellEditorKeys installs it): the editor hides when the grid is about
 // to scroll, when the cursor leaves its cell and when the user resizes a row or column; it follows its cell when
 // the grid's window changes size or place otherwise. Hidden while it holds the focus, it gives the focus back to the
-// grid; a key that reaches it while it does not lie on the current cell goes to the grid instead. Tab and Shift+Tab
-// in it leave the grid (SetCellEditorHost).
+// grid; a key that reaches it while it does not lie on the current cell goes to the grid instead, and the mouse
+// wheel turned over it scrolls the grid. Tab and Shift+Tab in it leave the grid (SetCellEditorHost).
 void KeepEditorOnCell(QWidget* editor, FlexGrid* grid);
