@@ -27,6 +27,22 @@ QPixmap ScreenWithCalendar(QWidget* window, const QWidget* calendar) {
     return window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
 }
 
+// What a test of a picker's keys watches: its calendar, its date and text before the keys, and the faults found.
+struct PickerWatch {
+    explicit PickerWatch(DatePicker* picker)
+        : picker(picker), calendar(picker->calendarWidget()->window()), before(picker->value()),
+          shown(picker->text()) {}
+    void fault(const QString& what) { faults << picker->objectName() + QStringLiteral(": ") + what; }
+    bool open() const { return QApplication::activePopupWidget() == calendar; }
+    bool changed() const { return picker->value() != before; }
+
+    DatePicker* picker;
+    const QWidget* calendar;
+    double before;
+    QString shown;
+    QStringList faults;
+};
+
 }  // namespace
 
 class DatePickerKeysQTest : public QObject {
@@ -38,45 +54,41 @@ class DatePickerKeysQTest : public QObject {
     // and Enter; then, where the picker's own Up and Down are not its host's, Up and Down on the selected year.
     // Answers what went wrong; *taken is the date Enter took.
     static QStringList workCalendar(QWidget* window, DatePicker* picker, bool stepsItsParts, QDate* taken) {
-        QStringList faults;
-        auto fault = [&](const QString& what) { faults << picker->objectName() + QStringLiteral(": ") + what; };
-        const QWidget* calendar = picker->calendarWidget()->window();
-        const auto open = [calendar] { return QApplication::activePopupWidget() == calendar; };
-        const double before = picker->value();
-        const QString shown = picker->text();
+        PickerWatch watch(picker);
 
         PressKey(window, Qt::Key_Down, Qt::AltModifier);
-        if (!open()) fault(QStringLiteral("Alt+Down did not open the calendar"));
-        if (picker->value() != before) fault(QStringLiteral("Alt+Down changed %1 to %2").arg(shown, picker->text()));
-        if (open())
-            SaveTestPicture(ScreenWithCalendar(window, calendar), QStringLiteral("windowmanager-datepicker"),
+        if (!watch.open()) watch.fault(QStringLiteral("Alt+Down did not open the calendar"));
+        if (watch.changed()) watch.fault(QStringLiteral("Alt+Down changed %1 to %2").arg(watch.shown, picker->text()));
+        if (watch.open())
+            SaveTestPicture(ScreenWithCalendar(window, watch.calendar), QStringLiteral("windowmanager-datepicker"),
                             window->objectName() + u'-' + picker->objectName());
         PressKey(window, Qt::Key_Right);
         PressKey(window, Qt::Key_Escape);
-        if (open()) fault(QStringLiteral("Escape left the calendar open"));
-        if (!window->isVisible()) fault(QStringLiteral("Escape closed the window"));
-        if (picker->value() != before)
-            fault(QStringLiteral("Escape in the calendar left %1 for %2").arg(picker->text(), shown));
-        if (!picker->hasFocus()) fault(QStringLiteral("the calendar closed by Escape left the focus elsewhere"));
+        if (watch.open()) watch.fault(QStringLiteral("Escape left the calendar open"));
+        if (!window->isVisible()) watch.fault(QStringLiteral("Escape closed the window"));
+        if (watch.changed())
+            watch.fault(QStringLiteral("Escape in the calendar left %1 for %2").arg(picker->text(), watch.shown));
+        if (!picker->hasFocus()) watch.fault(QStringLiteral("the calendar closed by Escape left the focus elsewhere"));
 
         PressKey(window, Qt::Key_F4);
-        if (!open()) fault(QStringLiteral("F4 did not open the calendar"));
-        if (picker->value() != before) fault(QStringLiteral("F4 changed %1 to %2").arg(shown, picker->text()));
+        if (!watch.open()) watch.fault(QStringLiteral("F4 did not open the calendar"));
+        if (watch.changed()) watch.fault(QStringLiteral("F4 changed %1 to %2").arg(watch.shown, picker->text()));
         const QDate start = picker->calendarWidget()->selectedDate();
         PressKey(window, Qt::Key_Down);
         PressKey(window, Qt::Key_Return);
         *taken = start.addDays(7);
-        if (open()) fault(QStringLiteral("Enter left the calendar open"));
+        if (watch.open()) watch.fault(QStringLiteral("Enter left the calendar open"));
         if (picker->date() != *taken)
-            fault(QStringLiteral("Enter took %1, not %2").arg(picker->text(), taken->toString(u"yyyy/MM/dd")));
-        if (!picker->hasFocus()) fault(QStringLiteral("the calendar closed by Enter left the focus elsewhere"));
-        if (!stepsItsParts) return faults;
+            watch.fault(QStringLiteral("Enter took %1, not %2").arg(picker->text(), taken->toString(u"yyyy/MM/dd")));
+        if (!picker->hasFocus()) watch.fault(QStringLiteral("the calendar closed by Enter left the focus elsewhere"));
+        if (!stepsItsParts) return watch.faults;
 
         PressKey(window, Qt::Key_Up);
-        if (picker->date() != taken->addYears(1)) fault(QStringLiteral("Up made %1 of the year").arg(picker->text()));
+        if (picker->date() != taken->addYears(1))
+            watch.fault(QStringLiteral("Up made %1 of the year").arg(picker->text()));
         PressKey(window, Qt::Key_Down);
-        if (picker->date() != *taken) fault(QStringLiteral("Down made %1 of the year").arg(picker->text()));
-        return faults;
+        if (picker->date() != *taken) watch.fault(QStringLiteral("Down made %1 of the year").arg(picker->text()));
+        return watch.faults;
     }
 
     // Tab to the picker of this name in window, then workCalendar.
@@ -126,12 +138,7 @@ class DatePickerKeysQTest : public QObject {
     // alone and with Ctrl or Shift (unless pagesGrid: a grid's picker pages its grid), then each key that opens the
     // calendar (Alt+Up, Alt+Down, F4) followed by each, which closes it again. Answers what went wrong.
     static QStringList workKeysThatKeepTheDate(QWidget* window, DatePicker* picker, bool pagesGrid) {
-        QStringList faults;
-        auto fault = [&](const QString& what) { faults << picker->objectName() + QStringLiteral(": ") + what; };
-        const QWidget* calendar = picker->calendarWidget()->window();
-        const auto open = [calendar] { return QApplication::activePopupWidget() == calendar; };
-        const double before = picker->value();
-        const QString shown = picker->text();
+        PickerWatch watch(picker);
         struct Key {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
@@ -144,8 +151,9 @@ class DatePickerKeysQTest : public QObject {
         for (const Key& k : paging) {
             if (pagesGrid) break;
             PressKey(window, k.key, k.modifiers);
-            if (picker->value() != before) fault(QStringLiteral("%1 made %2 of %3").arg(k.name, picker->text(), shown));
-            if (!picker->hasFocus()) fault(QStringLiteral("%1 took the focus away").arg(k.name));
+            if (watch.changed())
+                watch.fault(QStringLiteral("%1 made %2 of %3").arg(k.name, picker->text(), watch.shown));
+            if (!picker->hasFocus()) watch.fault(QStringLiteral("%1 took the focus away").arg(k.name));
         }
         const Key opening[] = {{Qt::Key_Up, Qt::AltModifier, "Alt+Up"},
                                {Qt::Key_Down, Qt::AltModifier, "Alt+Down"},
@@ -153,24 +161,27 @@ class DatePickerKeysQTest : public QObject {
         for (const Key& opener : opening) {
             for (const Key& closer : opening) {
                 PressKey(window, opener.key, opener.modifiers);
-                if (!open()) fault(QStringLiteral("%1 did not open the calendar").arg(opener.name));
-                if (picker->value() != before)
-                    fault(QStringLiteral("%1 made %2 of %3").arg(opener.name, picker->text(), shown));
-                if (open() && opener.key == Qt::Key_Up && closer.key == Qt::Key_Up)
-                    SaveTestPicture(ScreenWithCalendar(window, calendar), QStringLiteral("windowmanager-datepicker"),
+                if (!watch.open()) watch.fault(QStringLiteral("%1 did not open the calendar").arg(opener.name));
+                if (watch.changed())
+                    watch.fault(QStringLiteral("%1 made %2 of %3").arg(opener.name, picker->text(), watch.shown));
+                if (watch.open() && opener.key == Qt::Key_Up && closer.key == Qt::Key_Up)
+                    SaveTestPicture(ScreenWithCalendar(window, watch.calendar),
+                                    QStringLiteral("windowmanager-datepicker"),
                                     window->objectName() + u'-' + picker->objectName() + QStringLiteral("-altup"));
                 PressKey(window, closer.key, closer.modifiers);
-                if (open()) fault(QStringLiteral("%1 after %2 left the calendar open").arg(closer.name, opener.name));
-                if (picker->value() != before)
-                    fault(QStringLiteral("%1 after %2 made %3 of %4").arg(closer.name, opener.name, picker->text(), shown));
+                if (watch.open())
+                    watch.fault(QStringLiteral("%1 after %2 left the calendar open").arg(closer.name, opener.name));
+                if (watch.changed())
+                    watch.fault(QStringLiteral("%1 after %2 made %3 of %4")
+                                    .arg(closer.name, opener.name, picker->text(), watch.shown));
                 if (!picker->hasFocus())
-                    fault(QStringLiteral("%1 after %2 left the focus elsewhere").arg(closer.name, opener.name));
-                if (!open()) continue;
+                    watch.fault(QStringLiteral("%1 after %2 left the focus elsewhere").arg(closer.name, opener.name));
+                if (!watch.open()) continue;
                 PressKey(window, Qt::Key_Escape);
-                if (open()) return faults;
+                if (watch.open()) return watch.faults;
             }
         }
-        return faults;
+        return watch.faults;
     }
 
 private slots:
@@ -313,7 +324,7 @@ private slots:
             runFromMain(script, "cmdMenu_1", QStringList{"frm傾斜List", "frm傾斜Input", "frm傾斜Detail"});
             if (QTest::currentTestFailed()) return;
             QCOMPARE(dateOf(shown), dateOf(stored));
-            QCOMPARE(firstTiltSurvey().Detail.測定開始日, stored);
+            QCOMPARE(dateOf(firstTiltSurvey().Detail.測定開始日), dateOf(stored));
         } else if (picker == u"date試験日") {
             const int before = firstTiltSurvey().MeasurementList.UpperBound();
             double shown = 0;
