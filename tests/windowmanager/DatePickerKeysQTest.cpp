@@ -293,7 +293,7 @@ private slots:
 
     // In every kind of date picker no paging key changes the date, and Alt+Up opens and closes the calendar as
     // Alt+Down and F4 do; the rainfall grid's picker pages its grid instead, its picker following the cursor to the
-    // day it reaches, and no day changes its date. The file holds the dates as they were.
+    // day it reaches, and no day changes its date. The file holds the dates as they were, and what the grid showed.
     void noPagingKeyChangesADate_data() {
         QTest::addColumn<QString>("picker");
         QTest::newRow("詳 細's 測定開始日") << QStringLiteral("date測定開始日");
@@ -350,8 +350,7 @@ private slots:
             QVERIFY(stored.SheetList.UpperBound() >= 1);
             QCOMPARE(stored.SheetList[1].開始日時, MissingValue);
         } else {
-            const QStringList days = StoredRainfallDays(1);
-            QVERIFY(days.size() > 40);
+            QStringList days;
             script.on(QStringLiteral("frm雨量Input"), [&](QWidget* window) {
                 script.perform(window, QStringLiteral("grid観測地域=1"));
                 script.perform(window, QStringLiteral("mnuInputData"));
@@ -374,6 +373,8 @@ private slots:
                     QCOMPARE(box->date().toString(QStringLiteral("yyyy/MM/dd")), grid->textMatrix(row, 0));
                 }
                 QCOMPARE(ReadDayTexts(*grid), shown);
+                days = ShownRainfallDays(*grid);
+                QVERIFY(days.size() > 40);
                 script.perform(window, QStringLiteral("cmdOK"));
                 script.perform(window, QStringLiteral("cmdClose"));
             });
