@@ -60,6 +60,12 @@ protected:
                 QCoreApplication::sendEvent(m_grid, event);
             }
             return true;
+        case QEvent::Wheel:
+            // The wheel over the editor scrolls the grid, as it does over the cells; it never turns the editor's
+            // value (a date picker would step its date).
+            if (m_grid->isVisible())
+                QCoreApplication::sendEvent(m_grid->viewport(), event);
+            return true;
         default:
             return false;
         }

@@ -17,6 +17,7 @@ bool EditorLiesOnCurrentCell(const QWidget* editor, const FlexGrid* grid);
 // Keeps a floating editor to its cell (ConnectCellEditorKeys installs it): the editor hides when the grid is about
 // to scroll, when the cursor leaves its cell and when the user resizes a row or column; it follows its cell when
 // the grid's window changes size or place otherwise. A key that reaches it while it does not lie on the current cell
-// goes to the grid instead. It is a part of the grid (SetCellEditorHost): Tab and Shift+Tab in it leave the grid, and
-// hidden while it holds the focus, it gives the focus back to the grid (CellEditorFocus.h).
+// goes to the grid instead, and the mouse wheel turned over it scrolls the grid. It is a part of the grid
+// (SetCellEditorHost): Tab and Shift+Tab in it leave the grid, and hidden while it holds the focus, it gives the
+// focus back to the grid (CellEditorFocus.h).
 void KeepEditorOnCell(QWidget* editor, FlexGrid* grid);

@@ -2,6 +2,7 @@
 
 #include "DatePickerTyping.h"
 #include "LeadingNumber.h"
+#include "RefusedKeyBell.h"
 
 #include <QCalendarWidget>
 #include <QFocusEvent>
@@ -23,14 +24,17 @@ constexpr int YearPart = 0;
 constexpr int MonthPart = 1;
 constexpr int DayPart = 2;
 
-// Alt+Down or F4, the desktop's keys that open a picker's calendar.
+// Alt+Down, Alt+Up or F4, the desktop's keys that open a picker's calendar and close it again.
 bool opensCalendar(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers others = key.modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier);
     if (others) return false;
-    return key.key() == Qt::Key_F4 ? !(key.modifiers() & Qt::AltModifier)
-                                   : key.key() == Qt::Key_Down && (key.modifiers() & Qt::AltModifier);
+    const bool alt = key.modifiers() & Qt::AltModifier;
+    return key.key() == Qt::Key_F4 ? !alt : (key.key() == Qt::Key_Down || key.key() == Qt::Key_Up) && alt;
 }
+
+// Page Up and Page Down, whatever the modifiers: the spin box would step the date by ten of the part.
+bool pagesDate(const QKeyEvent& key) { return key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown; }
 
 // A typed digit or separator as its ASCII form ("２" gives "2"); a null character for any other.
 QChar dateCharacter(QChar typed)
@@ -58,6 +62,10 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
     setCalendarWidget(calendar);
     m_calendarPopup = calendar->window();
     m_calendarPopup->installEventFilter(this);
+    // The keys that open the calendar close it again, wherever in it the focus is.
+    calendar->installEventFilter(this);
+    for (QWidget* part : calendar->findChildren<QWidget*>())
+        if (part->focusPolicy() != Qt::NoFocus) part->installEventFilter(this);
 }
 
 void DatePicker::openCalendar()
@@ -148,9 +156,15 @@ bool DatePicker::wholeDateSelected() const
     return edit->hasSelectedText() && edit->selectedText().size() >= edit->text().trimmed().size();
 }
 
-void DatePicker::applyTyped(const QDate& typed)
+bool DatePicker::applyTyped(const QDate& typed)
 {
-    if (typed.isValid() && typed != date() && typed >= minimumDate() && typed <= maximumDate()) setDate(typed);
+    if (!typed.isValid() || typed == date()) return true;
+    if (typed < minimumDate() || typed > maximumDate()) {
+        RingRefusedKeyBell();
+        return false;
+    }
+    setDate(typed);
+    return true;
 }
 
 void DatePicker::typeDigit(int digit)
@@ -169,7 +183,12 @@ void DatePicker::typeDigit(int digit)
     }
     m_typed += QChar(u'0' + digit);
     const TypedDate typed = TypeDatePart(m_partBase, DatePart(part), m_typed, false);
-    applyTyped(typed.date);
+    if (!applyTyped(typed.date)) {
+        // The digit would make a date the picker does not offer: it is refused, the part still selected.
+        m_typed.chop(1);
+        selectPart(part);
+        return;
+    }
     m_movedOn = typed.complete && part < DayPart;
     if (typed.complete) {
         m_typed.clear();
@@ -240,7 +259,7 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
     }
     bool handled = false;
     emit keyDown(event->key(), event->modifiers(), &handled);
-    if (handled) {
+    if (handled || pagesDate(*event)) {
         event->accept();
         return;
     }
@@ -304,6 +323,11 @@ void DatePicker::calendarClosed()
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched != lineEdit() && opensCalendar(*static_cast<QKeyEvent*>(event))) {
+        // Closed as Escape closes it: the picker keeps the date it had.
+        m_calendarPopup->close();
+        return true;
+    }
     if (watched == m_calendarPopup) {
         if (event->type() == QEvent::Show) calendarOpened();
         if (event->type() == QEvent::Hide) calendarClosed();

@@ -4,10 +4,12 @@
 // else the year); digits (full width too) replace that part and move on to the next when it is
 // complete, by the rules of TypeDatePart (a day past the month's end is its last day); a separator
 // moves on as well; digits typed over the whole date start at the year.
+// Digits that would make a date outside the picker's range (setDateRange) are refused with the bell.
 // As a desktop date picker, Left and Right select the part before or after the selected one, Up
-// and Down step the selected part, and Alt+Down or F4 opens the calendar on the date shown
-// without changing it; in the calendar the arrows move, Enter takes the date and Escape closes
-// it, the picker's date as it was. Tab leaves the picker as it leaves any control (WindowKeys.h).
+// and Down step the selected part, Page Up and Page Down change nothing, and Alt+Down, Alt+Up or
+// F4 opens the calendar on the date shown without changing it; in the calendar the arrows move,
+// Enter takes the date, and Escape or a key that opens it closes it, the picker's date as it was.
+// Tab leaves the picker as it leaves any control (WindowKeys.h).
 
 #include <QDateEdit>
 
@@ -65,8 +67,8 @@ private:
     void typeSeparator();
     // Types one character when it is a digit or a separator; answers whether it was.
     bool typeCharacter(QChar c);
-    // Shows a typed date when it is a new one within the picker's range.
-    void applyTyped(const QDate& typed);
+    // Shows a typed date when it is a new one; a date outside the picker's range is refused with the bell (false).
+    bool applyTyped(const QDate& typed);
     // Reads the digits typed into the part as they stand: the part is left.
     void finishPart();
     void finishTyping();

@@ -684,6 +684,8 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (typeIntoCurrentCell(event))
+        return;
     QTableWidget::keyPressEvent(event);
 }
 

@@ -136,7 +136,8 @@ public:
 
 signals:
     void currentCellMoved(int row, int col);
-    // Before the own editor opens; a handler may set *cancel to keep it closed.
+    // Before the own editor opens; a handler may set *cancel to keep it closed. A handler that cancels may open an
+    // editor of its own over the cell instead and give it the focus: a typed key that started the edit goes to it.
     void startEdit(int row, int col, bool* cancel);
     // After the own editor stored its text in the cell.
     void afterEdit(int row, int col);
@@ -156,6 +157,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    // The grid finds no row by typed text: a typed key goes to the current cell (typeIntoCurrentCell).
+    void keyboardSearch(const QString&) override {}
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -172,6 +176,11 @@ private:
     QRect cellRectInWidget(int row, int col) const;
     bool handleRowDrag(QEvent* event);
     int dropRowAt(const QPoint& viewportPos) const;
+    // A key typed (or text an input method sends) while the grid has the focus goes to its current cell, brought
+    // into view: into the grid's own editor, or into the editor a startEdit handler opened over the cell. A cell
+    // that takes no typing rings the refused-key bell (RefusedKeyBell.h). Answers false for an event that types
+    // nothing.
+    bool typeIntoCurrentCell(QEvent* event);
 
     int m_row = 0;
     int m_col = 0;
@@ -185,6 +194,7 @@ private:
     bool m_rangeSelection = false;
     bool m_syncing = false;
     bool m_rowDragging = false;
+    bool m_handingTypingOn = false; // a typed key is on its way to the current cell's editor
     int m_dragFrom = 0;     // data row pressed while row dragging is on; 0 for none
     bool m_dragActive = false;
     int m_dropRow = 0;      // where the dragged row would land now

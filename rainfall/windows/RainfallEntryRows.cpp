@@ -2,8 +2,11 @@
 
 #include "DateSerial.h"
 #include "LeadingNumber.h"
+#include "MathSub02.h"
 #include "PatternFormatter.h"
 #include "StringSub01.h"
+
+#include <cmath>
 
 namespace {
 const QString RainfallPattern = QStringLiteral("###0.0");
@@ -43,6 +46,11 @@ RainfallRow rowOf(double date, double rainfall, const QString& remark) {
     return row;
 }
 }  // namespace
+
+bool StoresDayOfCell(const QString& dateText) { return IsDateInRange(dateOfCell(dateText)); }
+
+double FirstStoredDay() { return std::floor(FirstDataDate) + 1; }
+double LastStoredDay() { return std::ceil(DateWindowEnd) - 1; }
 
 QList<RainfallDayText> DayTextsOfStation(const RainfallStation& station) {
     QList<RainfallDayText> texts;

@@ -7,6 +7,13 @@
 #include <QList>
 #include <QString>
 
+// Whether a store keeps the rainfall of a row whose date cell holds this text: its day lies after 1995/1/1 and not
+// after today (IsDateInRange). The rainfall cell of any other row takes no typing.
+bool StoresDayOfCell(const QString& dateText);
+// The first and the last day a store keeps: the days the grid's date picker offers.
+double FirstStoredDay();
+double LastStoredDay();
+
 // One row of the daily grid: date, rainfall and remarks as the cells hold them.
 struct RainfallDayText {
     QString date;

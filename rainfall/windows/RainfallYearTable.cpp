@@ -32,6 +32,11 @@ bool RainfallYearTable::IsValueCell(int row, int col) {
     return row >= 1 && row <= 31 && col >= 1 && col <= 12;
 }
 
+bool RainfallYearTable::TakesTyping(int row, int col) const {
+    return IsValueCell(row, col) && IsValidYmd(m_year, int16_t(col), int16_t(row)) &&
+           IsDateInRange(Runtime::DateSerial(m_year, col, row));
+}
+
 QString RainfallYearTable::text(int row, int col) const { return inTable(row, col) ? m_text[row][col] : QString(); }
 
 int RainfallYearTable::backColor(int row, int col) const {

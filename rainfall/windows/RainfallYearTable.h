@@ -41,8 +41,11 @@ public:
     // Texts and colours; a place outside the table reads as the empty text and the grid's own colour.
     QString text(int row, int col) const;
     int backColor(int row, int col) const;
-    // Days 1 to 31 in months 1 to 12: the cells that take typing.
+    // Days 1 to 31 in months 1 to 12: the cells of the days.
     static bool IsValueCell(int row, int col);
+    // The value cells whose day a store keeps (IsDateInRange): an existing day of the year shown, after 1995/1/1
+    // and not after today. Only these take typing, so that no typed value is dropped.
+    bool TakesTyping(int row, int col) const;
 
     // A typed value cell shows the text through FormatFixedWidth "###0.0" and every total is
     // computed again. Answers whether the cell's value (TextToValue) differs from before.

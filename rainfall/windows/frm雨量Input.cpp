@@ -43,6 +43,13 @@ constexpr int RemarkColumn = 2;
 
 int32_t numberOf(const QString& text) { return Runtime::CLngRound(Runtime::ReadLeadingNumber(text)); }
 QString dateText(double date) { return Runtime::FormatWithPattern(date, QStringLiteral("yyyy/mm/dd")); }
+
+// The current empty date cell takes the day after the date above (AutoFillNextDate), unless a store would not keep
+// that day (it is after today): the cell then stays empty.
+void fillNextDay(FlexGrid* grid) {
+    AutoFillNextDate(grid, true);
+    if (!grid->text().isEmpty() && !StoresDayOfCell(grid->text())) grid->setText(QString());
+}
 }  // namespace
 
 frm雨量Input::frm雨量Input(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::frm雨量Input>()) {
@@ -279,7 +286,7 @@ bool frm雨量Input::LoadSaveRainfallEntry(int mode) {
         m_ui->txt観測地域->setText(station.Head.観測場所名);
         hideDatePicker();
         ShowDayTexts(*grid, DayTextsOfStation(station));
-        AutoFillNextDate(grid, true);
+        fillNextDay(grid);
         grid->setFocus();
         return true;
     }
@@ -388,9 +395,13 @@ void frm雨量Input::openEditorIfDue() {
 }
 
 void frm雨量Input::startDayEdit(int row, int col, bool* cancel) {
-    if (col != DateColumn) return;
-    *cancel = true;
     FlexGrid* grid = m_ui->grid雨量;
+    if (col != DateColumn) {
+        // The rainfall of a day the store would not keep takes no typing: a key typed there rings the bell.
+        *cancel = !StoresDayOfCell(grid->textMatrix(row, DateColumn));
+        return;
+    }
+    *cancel = true;
     if (row > 0 && grid->cellIsVisible(row, col)) showDatePicker();
 }
 
@@ -402,6 +413,8 @@ void frm雨量Input::showDatePicker() {
     const double date = TextToDate(text);
     {
         const QSignalBlocker quiet(picker);
+        // Only the days a store keeps can be typed or chosen.
+        picker->setDateRange(DatePicker::fromSerial(FirstStoredDay()), DatePicker::fromSerial(LastStoredDay()));
         picker->setValue(IsMissing(date) ? Runtime::TodayDate() : date);
     }
     SetControlTag(picker, text);
@@ -438,6 +451,14 @@ void frm雨量Input::datePickerKey(int key, bool* handled) {
         hideDatePicker();
         if (grid->row() < grid->rows() - 1) grid->setRow(grid->row() + 1);
         break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        // Paging keys page the grid, as they do in the rainfall column.
+        hideDatePicker(true);
+        QKeyEvent page(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid, &page);
+        break;
+    }
     default: return;
     }
     *handled = true;
@@ -453,5 +474,5 @@ void frm雨量Input::dayEditorEnter() {
         if (grid->row() == grid->rows() - 1) grid->setRows(grid->rows() + 1);
         grid->setRow(grid->row() + 1);
     }
-    if (grid->col() == DateColumn && grid->text().trimmed().isEmpty()) AutoFillNextDate(grid, true);
+    if (grid->col() == DateColumn && grid->text().trimmed().isEmpty()) fillNextDay(grid);
 }

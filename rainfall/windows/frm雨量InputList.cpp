@@ -70,7 +70,8 @@ frm雨量InputList::frm雨量InputList(QWidget* parent)
 
     connect(grid, &FlexGrid::currentCellMoved, this, [this] { onCurrentCellMoved(); });
     connect(grid, &FlexGrid::startEdit, this, [this](int row, int col, bool* cancel) {
-        if (!RainfallYearTable::IsValueCell(row, col)) {
+        // A day the store would not keep takes no typing: a key typed there rings the bell.
+        if (!m_table.TakesTyping(row, col)) {
             *cancel = true;
             return;
         }

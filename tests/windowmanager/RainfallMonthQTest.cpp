@@ -2,11 +2,13 @@
 // the main window a new station is made, its days typed into the daily grid of the rainfall window at its own size
 // at a typist's pace, past the rows the grid shows, and stored with ＯＫ; the grid shows every day and the file read
 // back holds every day with its value and nothing else. At every key the focus is on a control a user can see, and
-// a cell editor holding it lies on the current cell, in view.
+// a cell editor holding it lies on the current cell, in view. Keys typed after the window is restored from maximised
+// go to the cell they were meant for.
 
 #include "DatePicker.h"
 #include "DateSerial.h"
 #include "KeyboardSteps.h"
+#include "RainfallDayGrid.h"
 #include "ShownCells.h"
 #include "StoredRainfall.h"
 #include "TestPictures.h"
@@ -165,6 +167,77 @@ private slots:
                             .arg(Runtime::DateSerial(2025, 6, day))
                             .arg(rainfallOfDay(day).toDouble());
         QCOMPARE(held, expected);
+    }
+
+    // A day's picker opened by a click in the maximised window, the window restored to its own size so that the day
+    // is out of view, then 「20251130」 and Enter typed by a user who did not notice: the date goes into that day's
+    // cell, brought back into view, and no other row changes its date; the file holds what the grid showed.
+    void aDateTypedAfterTheWindowWasRestoredGoesToItsCell() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        KeyboardWorld world;
+        QVERIFY(world.survey.started);
+        const int32_t key = StoreRainfallDays(QStringLiteral("十一月観測所"), QDate(2025, 11, 1), 25);
+        QVERIFY(key > 0);
+        QStringList faults, shown;
+        WindowScript script;
+        script.on(QStringLiteral("frm雨量Input"), [&](QWidget* window) {
+            auto* input = dynamic_cast<frm雨量Input*>(window);
+            QVERIFY(input);
+            auto* list = input->findChild<FlexGrid*>(QStringLiteral("grid観測地域"));
+            auto* grid = input->findChild<FlexGrid*>(QStringLiteral("grid雨量"));
+            auto* picker = input->findChild<DatePicker*>(QStringLiteral("dtPick"));
+            QVERIFY(list && grid && picker);
+            int listRow = 1;
+            while (listRow < list->rows() - 1 && list->textMatrix(listRow, 1) != QString::number(key)) ++listRow;
+            script.perform(window, QStringLiteral("grid観測地域=%1").arg(listRow));
+            script.perform(window, QStringLiteral("mnuInputData"));
+            QCOMPARE(input->mode(), 1);
+            QCOMPARE(grid->rows(), 27);
+
+            window->showMaximized();
+            QVERIFY(QTest::qWaitFor([window] { return window->isMaximized(); }));
+            QVERIFY(WaitForSettledFrame(window));
+            grid->scrollToTop();
+            int day = 1;  // the lowest day the maximised window shows whole
+            while (day < 25 && grid->cellIsWhollyVisible(day + 1, 0)) ++day;
+            QList<RainfallDayText> expected = ReadDayTexts(*grid);
+            expected[day - 1].date = QStringLiteral("2025/11/30");
+            const QRect cell = grid->visualRect(grid->model()->index(day - 1, 0));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            QTRY_VERIFY(picker->isVisible() && picker->hasFocus());
+            QCOMPARE(picker->date(), QDate(2025, 11, day));
+
+            window->showNormal();
+            QVERIFY(QTest::qWaitFor([window] { return !window->isMaximized(); }));
+            QVERIFY(WaitForSettledFrame(window));
+            QCoreApplication::processEvents();
+            if (grid->rowIsVisible(day))
+                faults << QStringLiteral("the restored window still shows day %1: nothing was typed past its rows").arg(day);
+            for (const char c : QByteArrayLiteral("20251130")) {
+                QTest::keyClick(window->windowHandle(), c);
+                QCoreApplication::processEvents();
+            }
+            QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            const QList<RainfallDayText> after = ReadDayTexts(*grid);
+            for (int r = 0; r < after.size(); ++r)
+                if (after[r].date != expected[r].date)
+                    faults << QStringLiteral("row %1 shows %2, not %3").arg(r + 1).arg(after[r].date, expected[r].date);
+            if (grid->row() != day) faults << QStringLiteral("the cursor went to row %1").arg(grid->row());
+            SaveTestPicture(ScreenPicture(window), QStringLiteral("windowmanager-rainfall"),
+                            QStringLiteral("typed-after-restore"));
+            shown = ShownRainfallDays(*grid);
+            script.perform(window, QStringLiteral("cmdOK"));
+            script.perform(window, QStringLiteral("cmdClose"));
+        });
+
+        frmMain main;
+        QVERIFY(KeyboardWorld::showMain(main));
+        QTest::mouseClick(main.findChild<QAbstractButton*>(QStringLiteral("cmdMenuRainfallInput")), Qt::LeftButton);
+        QVERIFY2(script.faults.isEmpty(), qPrintable(script.faults.join(u'\n')));
+        QCOMPARE(script.opened, QStringList{QStringLiteral("frm雨量Input")});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(StoredRainfallDays(key), shown);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "NumberBox.h"
 #include "NumberSpinBox.h"
 #include "PictureList.h"
+#include "RefusedKeyBell.h"
 #include "ShownCells.h"
 #include "TestPictures.h"
 #include "Twips.h"
@@ -44,6 +45,8 @@ private slots:
     void datePickerOptionsKeepTheTimeAndShowABlank();
     void datePickerTakesTypedDigits_data();
     void datePickerTakesTypedDigits();
+    void datePickerRefusesDigitsPastItsRange_data();
+    void datePickerRefusesDigitsPastItsRange();
     void pictureListsByIndexAndKey();
     void animatedLabelEndsOnItsCaption();
     void dropListTellsAChoiceFromAClosingWithout();
@@ -443,6 +446,49 @@ void ControlsQTest::datePickerTakesTypedDigits()
     after->setFocus();
     QCOMPARE(picker->date(), expected);
     QCOMPARE(picker->value(), DatePicker::toSerial(expected) + timeOfDay);
+}
+
+// A picker offering 2025/01/10 to 2025/11/25, showing 2025/11/20: a digit that would make a date outside that range
+// is refused with the bell and the part stays as it was; the digits after it go on from there.
+void ControlsQTest::datePickerRefusesDigitsPastItsRange_data()
+{
+    QTest::addColumn<int>("at"); // the character clicked: 2 the year, 6 the month, 9 the day
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("expected");
+    QTest::addColumn<int>("rings");
+    QTest::newRow("a date inside") << 2 << "20250305" << QDate(2025, 3, 5) << 0;
+    QTest::newRow("a year after the last") << 2 << "2026" << QDate(2025, 11, 20) << 1;
+    QTest::newRow("a year before the first") << 2 << "2024" << QDate(2025, 11, 20) << 1;
+    QTest::newRow("a short year left by Tab") << 2 << "26" << QDate(2025, 11, 20) << 1;
+    QTest::newRow("a month after the last") << 6 << "12" << QDate(2025, 1, 20) << 1;
+    QTest::newRow("a day after the last, then one inside") << 9 << "284" << QDate(2025, 11, 24) << 1;
+}
+
+void ControlsQTest::datePickerRefusesDigitsPastItsRange()
+{
+    QFETCH(int, at);
+    QFETCH(QString, typed);
+    QFETCH(QDate, expected);
+    QFETCH(int, rings);
+    static int rung;
+    rung = 0;
+    SetRefusedKeyBell([] { ++rung; });
+    const auto noBell = qScopeGuard([] { SetRefusedKeyBell(nullptr); });
+    QWidget window;
+    auto* picker = new DatePicker(&window);
+    auto* after = new QLineEdit(&window);
+    picker->setGeometry(0, 0, 140, 24);
+    after->move(0, 30);
+    picker->setDateRange(QDate(2025, 1, 10), QDate(2025, 11, 25));
+    picker->setDate(QDate(2025, 11, 20));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(picker->lineEdit(), Qt::LeftButton, {}, characterPoint(picker->lineEdit(), at));
+    QVERIFY(picker->hasFocus());
+    QTest::keyClicks(picker, typed);
+    QTest::keyClick(picker, Qt::Key_Tab); // a pending part is finished
+    QCOMPARE(picker->date(), expected);
+    QCOMPARE(rung, rings);
 }
 
 void ControlsQTest::pictureListsByIndexAndKey()

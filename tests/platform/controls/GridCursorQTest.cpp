@@ -3,11 +3,13 @@
 // holding the focus, on a cell scrolled out of view.
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QtTest>
 
 #include "FlexGrid.h"
+#include "RefusedKeyBell.h"
 
 namespace {
 
@@ -161,6 +163,79 @@ private slots:
         QVERIFY(w.editor());
         QTest::keyClick(w.editor(), Qt::Key_Return);
         QCOMPARE(grid->textMatrix(3, 2), stored);
+    }
+
+    // A key typed while the grid itself has the focus never moves the cursor to a row whose text begins with it: it
+    // goes to the current cell, brought into view (into the grid's own editor, or into an editor the window lays
+    // over the cell), or rings the bell where the cell takes no typing. Rows hold "r-c": "3" typed on row 12 would
+    // find row 3, "1" row 1.
+    void aTypedKeyGoesToTheCurrentCell_data()
+    {
+        QTest::addColumn<QString>("cell");  // what the current cell is
+        QTest::addColumn<QString>("typed"); // "key:" + keys, or "commit:" + text an input method commits
+        QTest::addColumn<QString>("taken"); // the text the cell's editor then holds; empty for a refusal
+        QTest::newRow("an editable cell out of view") << "editable" << "key:3" << "3";
+        QTest::newRow("an input method's text") << "editable" << "commit:13" << "13";
+        QTest::newRow("a cell the window lays its own editor over") << "floating" << "key:31" << "31";
+        QTest::newRow("a cell the window refuses") << "refused" << "key:3" << "";
+        QTest::newRow("a fixed column") << "fixed" << "key:1" << "";
+        QTest::newRow("a grid that takes no typing") << "list" << "key:1 3" << "";
+    }
+    void aTypedKeyGoesToTheCurrentCell()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, typed);
+        QFETCH(QString, taken);
+        GridWindow w;
+        QVERIFY(w.ready());
+        FlexGrid* grid = w.grid;
+        static int rings;
+        rings = 0;
+        SetRefusedKeyBell([] { ++rings; });
+        const auto noBell = qScopeGuard([] { SetRefusedKeyBell(nullptr); });
+        QLineEdit floating(&w.window);
+        floating.hide();
+        grid->setEditable(cell != u"list");
+        QObject::connect(grid, &FlexGrid::startEdit, grid, [&](int, int, bool* cancel) {
+            if (cell == u"refused") {
+                *cancel = true;
+            } else if (cell == u"floating") {
+                *cancel = true;
+                floating.setGeometry(grid->currentCellRect());
+                floating.show();
+                floating.setFocus();
+            }
+        });
+        const int col = cell == u"fixed" ? 0 : 1;
+        grid->setFocus();
+        grid->setCurrent(12, col);
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        QVERIFY(!grid->cellIsVisible(12, col));
+        QCOMPARE(QApplication::focusWidget(), grid);
+
+        const QString text = typed.section(u':', 1);
+        if (typed.startsWith(u"key:")) {
+            for (const QChar c : text) // as the keyboard sends them: to whatever has the focus
+                QTest::keyClick(w.window.windowHandle(), c.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(grid, &commit);
+        }
+        QCOMPARE(grid->row(), 12);
+        QCOMPARE(grid->col(), col);
+        QVERIFY(grid->cellIsVisible(12, col));
+        if (taken.isEmpty()) {
+            QCOMPARE(rings, text.size());
+            QCOMPARE(QApplication::focusWidget(), grid);
+        } else {
+            QCOMPARE(rings, 0);
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(editor);
+            QCOMPARE(editor == &floating, cell == u"floating");
+            QCOMPARE(editor->text(), taken);
+        }
+        QCOMPARE(grid->textMatrix(12, col), QStringLiteral("12-%1").arg(col));
     }
 
     // An open editor whose cell scrolls out of view stores what was typed and closes; the grid keeps the focus, and

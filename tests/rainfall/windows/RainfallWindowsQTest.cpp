@@ -41,10 +41,13 @@
 #include "ui_frm雨量InputList.h"
 #include "ui_frm雨量Print.h"
 
+#include <QCalendarWidget>
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QAbstractSpinBox>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <functional>
@@ -97,6 +100,18 @@ void shot(QWidget* w, const char* name) {
 
 QPoint cellCentre(const FlexGrid* grid, int row, int col) {
     return grid->visualRect(grid->model()->index(row - 1, col)).center();
+}
+
+// One notch of the mouse wheel turned toward the user over a point of the window, handed to the control under it as
+// the window system's wheel reaches it (a date box's own text box passes it up to the box).
+void wheelDown(QWidget* window, const QPoint& at) {
+    QWidget* under = window->childAt(at);
+    if (!under) under = window;
+    if (qobject_cast<QAbstractSpinBox*>(under->parentWidget())) under = under->parentWidget();
+    QWheelEvent wheel(under->mapFrom(window, at), window->mapToGlobal(at), QPoint(),
+                      QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(under, &wheel);
 }
 
 QByteArray rainfallFileHash() {
@@ -239,6 +254,7 @@ private slots:
         });
     }
     void cleanup() {
+        InitDataHorizon();
         SetModalChildRunner(nullptr);
         SetPrintJobControl(nullptr);
         RunReportViewer = nullptr;
@@ -504,6 +520,139 @@ private slots:
         });
         QCOMPARE(shown, QStringLiteral("9"));
         QCOMPARE(storedRainfallOn(1, TextToDate(date)), 9.0);
+    }
+
+    // The picker of 2025/11/04 opened by a click, the mouse wheel turned over it until the row is out of view, then
+    // 「20251130」 and Enter typed by a user who did not notice: the date goes into the cell of 11/04, brought back
+    // into view, and no other row changes its date; the file holds what the grid showed.
+    void aDateTypedAfterTheWheelScrolledThePickerAwayGoesToItsCell() {
+        const int32_t key = StoreRainfallDays(QStringLiteral("十一月観測所"), QDate(2025, 11, 1), 25);
+        QVERIFY(key > 0);
+        QStringList shown;
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, key);
+            FlexGrid* grid = u.grid雨量;
+            QList<RainfallDayText> expected = ReadDayTexts(*grid);
+            expected[3].date = QStringLiteral("2025/11/30");
+            grid->scrollToTop();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, 4, 0));
+            QTRY_VERIFY(u.dtPick->isVisible() && u.dtPick->hasFocus());
+            QCOMPARE(u.dtPick->date(), QDate(2025, 11, 4));
+            const QPoint overPicker = u.dtPick->mapTo(&w, u.dtPick->rect().center());
+            for (int notch = 0; notch < 20 && grid->rowIsVisible(4); ++notch) wheelDown(&w, overPicker);
+            QVERIFY(!grid->rowIsVisible(4));
+            QVERIFY(u.dtPick->isHidden());
+            QCOMPARE(QApplication::focusWidget(), grid);
+            for (const char c : QByteArrayLiteral("20251130")) QTest::keyClick(w.windowHandle(), c);
+            QVERIFY(grid->rowIsVisible(4));
+            shot(&w, "input-date-typed-after-the-wheel");
+            QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+            QCOMPARE(ReadDayTexts(*grid), expected);
+            QCOMPARE(grid->row(), 4);
+            shown = ShownRainfallDays(*grid);
+            u.cmdOK->click();
+            QCOMPARE(w.mode(), 0);
+            u.cmdClose->click();
+        });
+        QCOMPARE(StoredRainfallDays(key), shown);
+    }
+
+    // Today being 2025/11/25, the last day of the station: the empty row after it gets no date of tomorrow, and its
+    // rainfall cell refuses a typed key with the bell; the picker of today refuses the year 2026 typed into it, with
+    // the bell, and its calendar goes no further than today. The file holds the station as it was.
+    void aDayAfterTodayCannotBeTypedIntoTheDailyGrid() {
+        InitDataHorizon(Runtime::DateSerial(2025, 11, 25));
+        const int32_t key = StoreRainfallDays(QStringLiteral("十一月観測所"), QDate(2025, 11, 1), 25);
+        QVERIFY(key > 0);
+        const QStringList before = StoredRainfallDays(key);
+        RecordingUi bell;
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, key);
+            FlexGrid* grid = u.grid雨量;
+            QCOMPARE(grid->rows(), 27);
+            QCOMPARE(grid->textMatrix(26, 0), QString());
+
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, 26, 1));
+            QCOMPARE(grid->row(), 26);
+            QCOMPARE(grid->col(), 1);
+            QTest::keyClick(w.windowHandle(), '5');
+            QCOMPARE(bell.beeps, 1);
+            QCOMPARE(grid->textMatrix(26, 1), QString());
+            QCOMPARE(grid->row(), 26);
+
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, 25, 0));
+            QTRY_VERIFY(u.dtPick->isVisible() && u.dtPick->hasFocus());
+            QCOMPARE(u.dtPick->date(), QDate(2025, 11, 25));
+            for (const char c : QByteArrayLiteral("2026")) QTest::keyClick(w.windowHandle(), c);
+            QCOMPARE(bell.beeps, 2);
+            QCOMPARE(u.dtPick->date(), QDate(2025, 11, 25));
+            QTest::keyClick(w.windowHandle(), Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QCOMPARE(u.dtPick->calendarWidget()->maximumDate(), QDate(2025, 11, 25));
+            QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Right);
+            QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Return);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QCOMPARE(u.dtPick->date(), QDate(2025, 11, 25));
+            QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+            QCOMPARE(grid->textMatrix(25, 0), QStringLiteral("2025/11/25"));
+            u.cmdOK->click();
+            QCOMPARE(w.mode(), 0);
+            u.cmdClose->click();
+        });
+        QCOMPARE(StoredRainfallDays(key), before);
+    }
+
+    // Today being 2025/11/25: a value typed into the annual table is taken only on a day the store keeps; on any
+    // other the key rings the bell and the cell stays empty. After ＯＫ in both windows the file holds the days taken.
+    void theAnnualTableTakesOnlyDaysItStores_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<bool>("takes");
+        QTest::newRow("today") << 2025 << 11 << 25 << true;
+        QTest::newRow("a day after today") << 2025 << 11 << 26 << false;
+        QTest::newRow("the last day of the year, after today") << 2025 << 12 << 31 << false;
+        QTest::newRow("February 29 of a leap year") << 2024 << 2 << 29 << true;
+        QTest::newRow("February 30") << 2024 << 2 << 30 << false;
+        QTest::newRow("February 29 of another year") << 2023 << 2 << 29 << false;
+        QTest::newRow("1995/1/1, before the first day stored") << 1995 << 1 << 1 << false;
+    }
+    void theAnnualTableTakesOnlyDaysItStores() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(bool, takes);
+        InitDataHorizon(Runtime::DateSerial(2025, 11, 25));
+        const int32_t key = StoreRainfallDays(QStringLiteral("十一月観測所"), QDate(2025, 11, 1), 20);
+        QVERIFY(key > 0);
+        QStringList expected = StoredRainfallDays(key);
+        if (takes) {
+            expected << QDate(year, month, day).toString(QStringLiteral("yyyy/MM/dd ")) + QStringLiteral("5");
+            expected.sort();
+        }
+        RecordingUi bell;
+        scripts[QStringLiteral("frm雨量InputList")] = [&](QDialog* d) {
+            frm雨量InputList* dialog = showAnnualTable(d, QString::number(year));
+            QVERIFY(dialog);
+            FlexGrid* table = dialog->ui().grid雨量年表;
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellCentre(table, day, month));
+            QCOMPARE(table->row(), day);
+            QCOMPARE(table->col(), month);
+            if (takes) QTRY_VERIFY(table->isEditing());
+            QTest::keyClick(dialog->windowHandle(), '5');
+            QCOMPARE(bell.beeps, takes ? 0 : 1);
+            QCOMPARE(table->row(), day);
+            dialog->ui().cmdOK->click();
+            QCOMPARE(table->textMatrix(day, month), takes ? QStringLiteral("   5.0") : QString());
+        };
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, key);
+            u.cmdListInput->click();
+            u.cmdOK->click();
+            QCOMPARE(w.mode(), 0);
+            u.cmdClose->click();
+        });
+        QCOMPARE(StoredRainfallDays(key), expected);
     }
 
     void sortingByPlaceRenumbersAndKeepsTheSelection() {
