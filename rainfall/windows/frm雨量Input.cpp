@@ -454,7 +454,7 @@ void frm雨量Input::datePickerKey(int key, bool* handled) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
         // Paging keys page the grid, as they do in the rainfall column.
-        hideDatePicker(true);
+        hideDatePicker();
         QKeyEvent page(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(grid, &page);
         break;
