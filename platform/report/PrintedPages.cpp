@@ -12,10 +12,11 @@ constexpr int MostCopies = 999;
 
 }  // namespace
 
-QList<int> PrintedPageOrder(int pageCount, const QPageRanges& ranges, int copies, bool collate) {
+QList<int> PrintedPageOrder(int pageCount, const QPageRanges& ranges, bool lastFirst, int copies, bool collate) {
     QList<int> chosen;
     for (int page = 1; page <= pageCount; ++page)
         if (ranges.isEmpty() || ranges.contains(page)) chosen << page - 1;
+    if (lastFirst) std::reverse(chosen.begin(), chosen.end());
     copies = std::clamp(copies, 1, MostCopies);
     QList<int> order;
     if (collate) {
@@ -30,5 +31,6 @@ QList<int> PrintedPageOrder(int pageCount, const QPageRanges& ranges, int copies
 QList<int> PrintedPageOrder(int pageCount, const QPrinter& printer) {
     const QPageRanges ranges = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
     const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    return PrintedPageOrder(pageCount, ranges, copies, printer.collateCopies());
+    return PrintedPageOrder(pageCount, ranges, printer.pageOrder() == QPrinter::LastPageFirst, copies,
+                            printer.collateCopies());
 }

@@ -8,9 +8,9 @@
 
 #include "SurveyWorld.h"
 
-#include "DocumentOpener.h"
 #include "FileDialogs.h"
 #include "FlexGrid.h"
+#include "KeepingOpener.h"
 #include "MeasurementWindows.h"
 #include "PageOutputs.h"
 #include "PrintServer.h"
@@ -197,33 +197,16 @@ void PickByKeys(QComboBox* list, int index)
     for (int i = 0; i < index; ++i) QTest::keyClick(list, Qt::Key_Down);
 }
 
-// Keeps a copy of each PDF a job hands to the desktop's reader.
-class KeepingOpener final : public DocumentOpener {
-public:
-    explicit KeepingOpener(QString folder) : m_folder(std::move(folder)) { SetDocumentOpener(this); }
-    ~KeepingOpener() override { SetDocumentOpener(nullptr); }
-    bool open(const QString& filePath) override
-    {
-        const QString copy = m_folder + QStringLiteral("/opened%1.pdf").arg(kept.size());
-        QFile::copy(filePath, copy);
-        kept << copy;
-        return true;
-    }
-    QStringList kept;
-
-private:
-    QString m_folder;
-};
-
-// What the print dialog is to be told: the page range (none: all), the copies and the collation.
+// What the print dialog is to be told: the page range (none: all), the copies, the collation and the order.
 struct PrintChoices {
     int from = 0, to = 0;
     int copies = 1;
     bool collate = true;
+    bool lastFirst = false;
 };
 
 // Answers Qt's print dialog as a user does: オプション >> pressed, on the copies page the range chosen and typed,
-// the copies typed, 丁合い ticked or not, then 印刷 pressed; a picture of the dialog is kept.
+// the copies typed, 丁合い and 逆順 ticked or not, then 印刷 pressed; pictures of the dialog are kept.
 void AnswerPrintDialog(QPrintDialog* dialog, const PrintChoices& choices, const QString& picture, QStringList* faults)
 {
     QPushButton* print = nullptr;
@@ -239,15 +222,19 @@ void AnswerPrintDialog(QPrintDialog* dialog, const PrintChoices& choices, const 
     auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
     auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
     auto* collate = dialog->findChild<QCheckBox*>(QStringLiteral("collate"));
-    if (!print || !options || !range || !from || !to || !copies || !collate) {
+    auto* reverse = dialog->findChild<QCheckBox*>(QStringLiteral("reverse"));
+    if (!print || !options || !range || !from || !to || !copies || !collate || !reverse) {
         *faults << QStringLiteral("the print dialog lacks its controls");
         dialog->reject();
         return;
     }
-    if (choices.from > 0 || choices.copies != 1) {
+    if (choices.from > 0 || choices.copies != 1 || choices.lastFirst) {
         QTest::mouseClick(options, Qt::LeftButton);
         if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabs"))) {
+            // A picture of the other page, then the copies page.
             const int page = tabs->indexOf(copies->parentWidget()->parentWidget());
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1 - page).center());
+            SaveTestPicture(dialog, QStringLiteral("printer"), picture + QStringLiteral("-options"));
             QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
         }
         if (!copies->isVisible()) *faults << QStringLiteral("the copies are not shown after オプション");
@@ -264,8 +251,9 @@ void AnswerPrintDialog(QPrintDialog* dialog, const PrintChoices& choices, const 
         typeInto(to, choices.to);
     }
     if (choices.copies != 1) typeInto(copies, choices.copies);
-    if (collate->isVisible() && collate->isChecked() != choices.collate)
-        QTest::mouseClick(collate, Qt::LeftButton, {}, QPoint(8, collate->height() / 2));
+    for (const auto& [box, ticked] : {std::pair{collate, choices.collate}, {reverse, choices.lastFirst}})
+        if (box->isVisible() && box->isChecked() != ticked)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
     SaveTestPicture(dialog, QStringLiteral("printer"), picture);
     QTest::mouseClick(print, Qt::LeftButton);
 }
@@ -498,16 +486,17 @@ private slots:
         }
     }
 
-    // 測定表印刷's プレビュー, then 印刷... in the viewer: the pages, copies and collation chosen in Qt's print dialog
-    // reach the job; the pages are those pages of the table's PDF.
+    // 測定表印刷's プレビュー, then 印刷... in the viewer: the pages, copies, collation and order chosen in Qt's print
+    // dialog reach the job; the pages are those pages of the table's PDF.
     void thePrintDialogsRangeAndCopiesReachTheJob_data()
     {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<int>("copies");
         QTest::addColumn<bool>("collate");
-        QTest::newRow("pages 1 to 2, two copies collated") << 1 << 2 << 2 << true;
-        QTest::newRow("pages 3 to 5, three copies not collated") << 3 << 5 << 3 << false;
+        QTest::addColumn<bool>("lastFirst");
+        QTest::newRow("pages 1 to 2, two copies collated") << 1 << 2 << 2 << true << false;
+        QTest::newRow("pages 3 to 5, three copies not collated, last first") << 3 << 5 << 3 << false << true;
     }
     void thePrintDialogsRangeAndCopiesReachTheJob()
     {
@@ -515,6 +504,7 @@ private slots:
         QFETCH(int, to);
         QFETCH(int, copies);
         QFETCH(bool, collate);
+        QFETCH(bool, lastFirst);
         const qsizetype before = server->jobs().size();
         ScriptedChildren script;
         RecordingUi ui;
@@ -527,7 +517,7 @@ private slots:
                 QTest::mouseClick(window->ui().cmdCancel, Qt::LeftButton);
             })
             .then(printTables<frm傾斜Print>(0, [&](frm傾斜Print* dialog) {
-                printFromViewer({from, to, copies, collate},
+                printFromViewer({from, to, copies, collate, lastFirst},
                                 QStringLiteral("range-%1-%2-copies-%3").arg(from).arg(to).arg(copies));
                 QTest::mouseClick(dialog->ui().cmdPreview, Qt::LeftButton);
             }));
@@ -547,8 +537,9 @@ private slots:
         QVERIFY(pdf.size() >= to);
         QCOMPARE(printed.size(), to - from + 1);  // each page once: the server makes the copies
         for (int i = 0; i < printed.size(); ++i) {
-            const QStringList differences = ComparePage(printed[i], pdf[from - 1 + i], A4Landscape, false);
-            QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("page %1:\n").arg(from + i) + differences.join(u'\n')));
+            const int page = lastFirst ? to - i : from + i;
+            const QStringList differences = ComparePage(printed[i], pdf[page - 1], A4Landscape, false);
+            QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("page %1:\n").arg(page) + differences.join(u'\n')));
         }
     }
 };

@@ -51,11 +51,12 @@ TEST(PaperPlacement, APageLiesAsItIsWhereItFitsTurnedOrScaledElse) {
     }
 }
 
-TEST(PrintedPages, TheChosenPagesAsManyTimesAsTheCopiesCollatedOrNot) {
+TEST(PrintedPages, TheChosenPagesInTheirOrderAsManyTimesAsTheCopiesCollatedOrNot) {
     struct Case {
         const char* what;
         int pages;
         QPageRanges ranges;
+        bool lastFirst;
         int copies;
         bool collate;
         QList<int> order;
@@ -66,18 +67,19 @@ TEST(PrintedPages, TheChosenPagesAsManyTimesAsTheCopiesCollatedOrNot) {
     fourAndOne.addPage(4);
     fourAndOne.addPage(1);
     const Case cases[] = {
-        {"every page once", 4, {}, 1, true, {0, 1, 2, 3}},
-        {"pages 2 to 3", 4, twoToThree, 1, true, {1, 2}},
-        {"two copies collated", 4, twoToThree, 2, true, {1, 2, 1, 2}},
-        {"two copies not collated", 4, twoToThree, 2, false, {1, 1, 2, 2}},
-        {"a range past the last page", 4, threeOn, 1, true, {2, 3}},
-        {"pages given out of order print in order", 4, fourAndOne, 1, true, {0, 3}},
-        {"no copy is one copy", 2, {}, 0, true, {0, 1}},
-        {"a range of no page", 2, threeOn, 3, true, {}},
+        {"every page once", 4, {}, false, 1, true, {0, 1, 2, 3}},
+        {"pages 2 to 3", 4, twoToThree, false, 1, true, {1, 2}},
+        {"two copies collated", 4, twoToThree, false, 2, true, {1, 2, 1, 2}},
+        {"two copies not collated", 4, twoToThree, false, 2, false, {1, 1, 2, 2}},
+        {"last page first, two copies collated", 4, twoToThree, true, 2, true, {2, 1, 2, 1}},
+        {"a range past the last page", 4, threeOn, false, 1, true, {2, 3}},
+        {"pages given out of order print in order", 4, fourAndOne, false, 1, true, {0, 3}},
+        {"no copy is one copy", 2, {}, false, 0, true, {0, 1}},
+        {"a range of no page", 2, threeOn, false, 3, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(PrintedPageOrder(c.pages, c.ranges, c.copies, c.collate), c.order);
+        EXPECT_EQ(PrintedPageOrder(c.pages, c.ranges, c.lastFirst, c.copies, c.collate), c.order);
     }
-    EXPECT_EQ(PrintedPageOrder(1, {}, 1'000'000, true).size(), 999);  // a stray count ends
+    EXPECT_EQ(PrintedPageOrder(1, {}, false, 1'000'000, true).size(), 999);  // a stray count ends
 }
