@@ -17,6 +17,7 @@
 #include "ProgramTranslations.h"
 #include "RainfallWindows.h"
 #include "ReportControl.h"
+#include "ReportControlStandIn.h"
 #include "ReportDocumentFile.h"
 #include "ReportViewer.h"
 #include "TestPictures.h"
@@ -540,6 +541,42 @@ private slots:
             const int page = lastFirst ? to - i : from + i;
             const QStringList differences = ComparePage(printed[i], pdf[page - 1], A4Landscape, false);
             QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("page %1:\n").arg(page) + differences.join(u'\n')));
+        }
+    }
+
+    // One job of both papers in both orientations, through the report control to the default printer: the device
+    // is asked and looked at page by page, and each page gets its own paper, turned its own way.
+    void aJobOfMixedPagesGivesEachPageItsOwnPaper()
+    {
+        const qsizetype before = server->jobs().size();
+        ReportControlStandIn control;  // the machine's printers: the test's server
+        QList<RecordedPage> pages;
+        control.pageObserver = [&pages](const RecordedPage& page) { pages << page; };
+        QCOMPARE(control.printerCount(), 1);
+        QCOMPARE(control.startPrinter(QString(), ReportJobName), 0);
+        const QDir program(world->folder.programFolder());
+        for (const char* form : {"sheetA3.crf", "sheetA4R.crf", "SheetA4.crf", "sheetA3R.crf"}) {
+            auto page = control.openForm(program.filePath(QString::fromLatin1(form)));
+            page->setFont(400, 800, 0, QStringLiteral("ＭＳ 明朝"), false, false, 0, 0);
+            page->textBox(2000, 2000, 4000, 800, QStringLiteral("左上"));
+            page->textBox(18000, 18000, 4000, 800, QStringLiteral("右下"));
+            QCOMPARE(page->printPage(), 0);
+            page->close();
+        }
+        QCOMPARE(control.endPrinter(), 0);
+        const std::optional<PrintServer::Job> job = newJob(before);
+        QVERIFY2(job, qPrintable(faults.join(u'\n')));
+        const QString reference = out->filePath(QStringLiteral("mixed.pdf"));
+        QCOMPARE(WritePdfFile(reference, pages), 0);
+        const QList<PdfPage> pdf = ReadPdf(reference);
+        const QList<PdfPage> printed = ReadPdf(job->document);
+        const QList<QSizeF> papers{A3Landscape, A4Portrait, A4Landscape, A3Portrait};
+        QCOMPARE(pdf.size(), papers.size());
+        QCOMPARE(printed.size(), papers.size());
+        for (qsizetype i = 0; i < papers.size(); ++i) {
+            QCOMPARE(pdf[i].words.size(), 2);
+            const QStringList differences = ComparePage(printed[i], pdf[i], papers[i], false);
+            QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("page %1:\n").arg(i + 1) + differences.join(u'\n')));
         }
     }
 };
