@@ -9,7 +9,8 @@
 namespace {
 
 // The few texts Qt shows in its own dialogs that its Japanese catalogue lacks: the file kinds of the file dialogs'
-// type column, asked for under a context the catalogue does not know yet, and the print properties' third tab.
+// type column, asked for under a context the catalogue does not know yet, the print properties' third tab, and the
+// print dialog's page list and two-sided printing.
 class MissingQtTexts final : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -27,6 +28,14 @@ public:
                  {"Unknown", QStringLiteral("不明")},
              }},
             {"QPrintPropertiesWidget", {{"Advanced", QStringLiteral("詳細設定")}}},
+            {"QPrintSettingsOutput",
+             {
+                 {"Pages", QStringLiteral("ページ指定")},
+                 {"Double Sided Printing", QStringLiteral("両面印刷")},
+                 {"Off", QStringLiteral("しない")},
+                 {"Long side binding", QStringLiteral("長辺綴じ")},
+                 {"Short side binding", QStringLiteral("短辺綴じ")},
+             }},
         };
         return texts.value(QByteArray(context)).value(QByteArray(sourceText));
     }

@@ -1,6 +1,7 @@
 #include "PageOutputs.h"
 
 #include "PagedPainter.h"
+#include "ReportControl.h"
 #include "ReportDocumentFile.h"
 #include "ReportErrorCodes.h"
 
@@ -18,10 +19,9 @@ public:
         writer_->setResolution(2540);  // one unit is a hundredth of a millimetre
         writer_->setCreator(QStringLiteral("Kestrune"));
         writer_->setTitle(title);
-        painter_ = std::make_unique<PagedPainter>(*writer_, PagedPainter::Placement::OwnPaper,
-                                                  PagedPainter::FailureCodes{ReportCode::DocumentCreate,
-                                                                             ReportCode::DocumentWrite,
-                                                                             ReportCode::DocumentWrite});
+        painter_ = std::make_unique<PagedPainter>(*writer_, PagedPainter::FailureCodes{ReportCode::DocumentCreate,
+                                                                                        ReportCode::DocumentWrite,
+                                                                                        ReportCode::DocumentWrite});
     }
     bool started() const { return painter_ != nullptr; }
 
@@ -77,8 +77,7 @@ class PrinterOutput final : public PageOutput {
 public:
     explicit PrinterOutput(std::unique_ptr<QPrinter> printer)
         : printer_(std::move(printer)),
-          painter_(*printer_, PagedPainter::Placement::OwnPaper,
-                   PagedPainter::FailureCodes{ReportCode::PrinterContext, ReportCode::PageStart, ReportCode::JobEnd}) {}
+          painter_(*printer_, {ReportCode::PrinterContext, ReportCode::PageStart, ReportCode::JobEnd}) {}
 
     int32_t addPage(const RecordedPage& page) override { return painter_.paint(page); }
     int32_t finish() override { return painter_.finish(); }
@@ -115,7 +114,7 @@ std::unique_ptr<PageOutput> StartPrinterOutput(std::unique_ptr<QPrinter> printer
 
 int32_t WritePdfFile(const QString& path, const QList<RecordedPage>& pages) {
     int32_t code = 0;
-    auto output = StartPdfOutput(path, QString(), &code);
+    auto output = StartPdfOutput(path, ReportJobName, &code);
     for (qsizetype i = 0; output && code == 0 && i < pages.size(); ++i) code = output->addPage(pages[i]);
     if (!output) return code;
     if (code != 0) {

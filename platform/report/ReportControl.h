@@ -15,8 +15,9 @@
 #include <memory>
 #include <stdexcept>
 
-// The document name every print job of the program carries to the printer's queue.
-inline const QString ReportJobName = QStringLiteral("XXXXX Document");
+// The document name every print job of the program carries to the printer's queue, and the title
+// of every PDF file it writes.
+inline const QString ReportJobName = QStringLiteral("Kestrune Document");
 
 // A raised failure of the control or one of its forms.
 class ReportFailure : public std::runtime_error {

@@ -162,7 +162,7 @@ int32_t ReportControlStandIn::startOption(int32_t option, const QString& filePat
     if (output_) return ReportCode::DocumentAlreadyOpen;
     if (option != 1) return ReportCode::DocumentCreate;  // PDF is the only option output
     int32_t code = 0;
-    auto output = StartPdfOutput(filePath, QString(), &code);
+    auto output = StartPdfOutput(filePath, ReportJobName, &code);
     return startJob(JobKind::Pdf, std::move(output), code);
 }
 

@@ -5,6 +5,7 @@
 #include "PagedPainter.h"
 #include "PageOutputs.h"
 #include "PageRenderer.h"
+#include "PrintedPages.h"
 #include "ProgramFileDialog.h"
 #include "ReportControl.h"
 #include "ReportDocumentFile.h"
@@ -175,12 +176,12 @@ void ReportViewer::refresh() {
 }
 
 int32_t ReportViewer::printTo(QPrinter& printer) const {
-    printer.setFullPage(true);
+    const QList<int> order = PrintedPageOrder(pageCount(), printer);
+    if (order.isEmpty()) return 0;
     if (printer.docName().isEmpty()) printer.setDocName(ReportJobName);
-    PagedPainter painter(printer, PagedPainter::Placement::FitToPaper,
-                         {ReportCode::PrinterContext, ReportCode::PageStart, ReportCode::JobEnd});
-    for (const RecordedPage& page : pages_)
-        if (const int32_t code = painter.paint(page); code != 0) return code;
+    PagedPainter painter(printer, {ReportCode::PrinterContext, ReportCode::PageStart, ReportCode::JobEnd});
+    for (const int page : order)
+        if (const int32_t code = painter.paint(pages_[page]); code != 0) return code;
     return painter.finish();
 }
 
@@ -188,7 +189,9 @@ int32_t ReportViewer::savePdf(const QString& path) const { return WritePdfFile(p
 
 void ReportViewer::printWithDialog() {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setFromTo(1, pageCount());  // the dialog's page range starts as the whole document
     QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, pageCount());
     if (dialog.exec() != QDialog::Accepted) return;
     if (printTo(printer) != 0) QMessageBox::warning(this, windowTitle(), QStringLiteral("印刷できませんでした。"));
 }

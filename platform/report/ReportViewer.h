@@ -32,9 +32,9 @@ public:
     void previousPage() { showPage(current_ - 1); }
     void setZoom(double zoom);
 
-    // Prints every page as vectors on the printer's paper: each page in its own
-    // orientation, at 100 % when it fits, else scaled into the printable area; a job with no
-    // name of its own is named as every print job of the program. 0 or a code.
+    // Prints the pages the printer's dialog chose as vectors, each on its own paper where the
+    // printer has it (PagePaper), with the copies the printer does not make itself; a job with
+    // no name of its own is named as every print job of the program. 0 or a code.
     int32_t printTo(QPrinter& printer) const;
     int32_t savePdf(const QString& path) const;
 

@@ -31,9 +31,9 @@ TEST_F(OutputSequence, EachControlBackEndRunsItsJobAndShowsItsResult) {
     const QString doc = PrintTempDocumentPath();
     const QString pdf = PrintTempPdfPath();
     const Case cases[] = {
-        {OutTypePrinter, {"initialize()", "printerCount()", "startPrinter(,XXXXX Document)"},
+        {OutTypePrinter, {"initialize()", "printerCount()", "startPrinter(,Kestrune Document)"},
          "endPrinter()"},
-        {OutTypeDocument, {"initialize()", "startDocument(" + doc + ",XXXXX Document)"},
+        {OutTypeDocument, {"initialize()", "startDocument(" + doc + ",Kestrune Document)"},
          "endDocument()"},
         {OutTypePdf, {"initialize()", "startOption(1," + pdf + ")"}, "endOption()"},
     };

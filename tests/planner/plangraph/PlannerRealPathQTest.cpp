@@ -5,7 +5,7 @@
 
 #include "SurveyWorld.h"
 
-#include "DocumentOpener.h"
+#include "KeepingOpener.h"
 #include "FlexGrid.h"
 #include "OpenSurveyState.h"
 #include "frmGraphSetting.h"
@@ -33,24 +33,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// Keeps a copy of each file a job hands to the desktop.
-class KeepingOpener final : public DocumentOpener {
-public:
-    explicit KeepingOpener(QString folder) : m_folder(std::move(folder)) { SetDocumentOpener(this); }
-    ~KeepingOpener() override { SetDocumentOpener(nullptr); }
-    bool open(const QString& filePath) override
-    {
-        const QString copy = m_folder + QStringLiteral("/opened%1.pdf").arg(kept.size());
-        QFile::copy(filePath, copy);
-        kept << copy;
-        return true;
-    }
-    QStringList kept;
-
-private:
-    QString m_folder;
-};
 
 struct ChartPlace {
     int kind;

@@ -37,7 +37,7 @@ protected:
 TEST_F(ControlStandIn, DocumentJobRecordsPagesAndReadsBackTheSame) {
     const QString path = file("PrintTemp.Cid");
     ASSERT_EQ(control.initialize(), 0);
-    ASSERT_EQ(control.startDocument(path, QStringLiteral("XXXXX Document")), 0);
+    ASSERT_EQ(control.startDocument(path, ReportJobName), 0);
 
     auto first = control.openForm(form("SheetA4.crf"));
     EXPECT_EQ(control.attachForm(*first), 0);

@@ -72,7 +72,7 @@ private slots:
     void runsModalOnTheDocument();
     void firstPageIsFittedToTheViewOnFirstShow_data();
     void firstPageIsFittedToTheViewOnFirstShow();
-    void printsEachPageInItsOrientationFittedToThePaper();
+    void printsEachPageOnPaperOfItsOwnSizeAndOrientation();
     void printerBackEndGivesEachPageItsPaper();
     void noPrinterIsReported();
     void printJobsCarryTheProgramsDocumentName_data();
@@ -182,12 +182,14 @@ void ReportViewerTest::firstPageIsFittedToTheViewOnFirstShow() {
     SaveTestPicture(&viewer, QStringLiteral("report"), QStringLiteral("viewer-%1x%2").arg(pageWidth).arg(pageHeight));
 }
 
-void ReportViewerTest::printsEachPageInItsOrientationFittedToThePaper() {
+// A PDF file takes paper of any size: each page gets its own, whatever paper and margins the printer
+// was given, and lies on it at 100 % from the paper's corner, as in the program's own PDF.
+void ReportViewerTest::printsEachPageOnPaperOfItsOwnSizeAndOrientation() {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
-    // An A0 page with a line along its right edge, then an A4 page that fits as it is.
+    // An A3 landscape page with a line along its right edge, then an A4 portrait page.
     ReportViewer viewer;
-    viewer.setPages({PageWithLine(1189, 841, {118700, 10000, 118700, 80000}),
+    viewer.setPages({PageWithLine(420, 297, {41800, 10000, 41800, 28000}),
                      PageWithLine(210, 297, {2000, 3000, 19000, 3000})});
     auto printer = PdfPrinter(pdf);
     printer->setPageSize(QPageSize(QPageSize::A4));
@@ -197,17 +199,10 @@ void ReportViewerTest::printsEachPageInItsOrientationFittedToThePaper() {
 
     const QList<QImage> pages = RenderPdfPages(pdf);
     QCOMPARE(pages.size(), 2);
-    QVERIFY(qAbs(pages[0].width() - 2970) <= 2 && qAbs(pages[0].height() - 2100) <= 2);  // turned
+    QVERIFY(qAbs(pages[0].width() - 4200) <= 2 && qAbs(pages[0].height() - 2970) <= 2);
     QVERIFY(qAbs(pages[1].width() - 2100) <= 2 && qAbs(pages[1].height() - 2970) <= 2);
-
-    // A0 into the printable area 277 x 190 mm from (10, 10): scale 190 / 841.
-    const double scale = std::min(277.0 / 1189, 190.0 / 841);
-    const int x = int(std::lround((10 + 1187 * scale) * 10));
-    const int y = int(std::lround((10 + 450 * scale) * 10));
-    QVERIFY(Inked(pages[0], x, y));
-    QVERIFY(!Inked(pages[0], x + 8, y));
-    QVERIFY(!Inked(pages[0], 2000, 1050));  // nothing where an unscaled page would be cut
-    // The A4 page at 100 %, from the paper's corner.
+    QVERIFY(Inked(pages[0], 4180, 1900));
+    QVERIFY(!Inked(pages[0], 4165, 1900));
     QVERIFY(Inked(pages[1], 1000, 300));
     QVERIFY(!Inked(pages[1], 1000, 315));
 }
@@ -224,7 +219,7 @@ void ReportViewerTest::printerBackEndGivesEachPageItsPaper() {
     };
     QCOMPARE(control.printerCount(), 1);
     QCOMPARE(control.startPrinter(QStringLiteral("Elsewhere"), QString()), ReportCode::PrinterNotFound);
-    QCOMPARE(control.startPrinter(QString(), QStringLiteral("XXXXX Document")), 0);
+    QCOMPARE(control.startPrinter(QString(), ReportJobName), 0);
     QCOMPARE(asked, QString());  // the default printer
 
     const QDir forms(ShippedFormsFolder());
@@ -271,33 +266,40 @@ void ReportViewerTest::noPrinterIsReported() {
 
 
 void ReportViewerTest::printJobsCarryTheProgramsDocumentName_data() {
-    QTest::addColumn<bool>("fromViewer");
-    QTest::newRow("printed from the viewer") << true;
-    QTest::newRow("sent to the printer by a job") << false;
+    QTest::addColumn<QString>("way");
+    QTest::newRow("printed from the viewer") << "viewer print";
+    QTest::newRow("sent to the printer by a job") << "printer job";
+    QTest::newRow("written as PDF by a job") << "pdf job";
+    QTest::newRow("saved as PDF from the viewer") << "viewer pdf";
 }
 
-// A printer queue names the job's file after the document name: none gives "…-job_3".
+// A printer queue names the job's file after the document name (none gives "…-job_3"), and a PDF
+// reader shows the title in its title bar.
 void ReportViewerTest::printJobsCarryTheProgramsDocumentName() {
-    QFETCH(bool, fromViewer);
+    QFETCH(QString, way);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
-    if (fromViewer) {
-        ReportViewer viewer;
-        viewer.setPages({PageWithLine(210, 297, {2000, 3000, 19000, 3000})});
+    const RecordedPage page = PageWithLine(210, 297, {2000, 3000, 19000, 3000});
+    ReportViewer viewer;
+    viewer.setPages({page});
+    if (way == QStringLiteral("viewer print")) {
         auto printer = PdfPrinter(pdf);
         QCOMPARE(viewer.printTo(*printer), 0);
+    } else if (way == QStringLiteral("viewer pdf")) {
+        QCOMPARE(viewer.savePdf(pdf), 0);
     } else {
         ReportControlStandIn control;
         control.printerNames = [] { return QStringList{QStringLiteral("Office")}; };
         control.makePrinter = [&](const QString&) { return PdfPrinter(pdf); };
-        QCOMPARE(control.startPrinter(QString(), ReportJobName), 0);
+        const bool printer = way == QStringLiteral("printer job");
+        QCOMPARE(printer ? control.startPrinter(QString(), ReportJobName) : control.startOption(1, pdf), 0);
         auto form = control.openForm(QDir(ShippedFormsFolder()).filePath(QStringLiteral("sheetA4R.crf")));
         form->line(2000, 3000, 19000, 3000);
         QCOMPARE(form->printPage(), 0);
         form->close();
-        QCOMPARE(control.endPrinter(), 0);
+        QCOMPARE(printer ? control.endPrinter() : control.endOption(), 0);
     }
-    QCOMPARE(PdfTitle(pdf), QStringLiteral("XXXXX Document"));
+    QCOMPARE(PdfTitle(pdf), QStringLiteral("Kestrune Document"));
 }
 
 void ReportViewerTest::pdfTakesTheTypedNameWithItsExtension() {

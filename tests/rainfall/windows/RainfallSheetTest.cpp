@@ -147,7 +147,7 @@ TEST_F(RainfallYearJob, APrinterJobDrawsTheSheetOnTheFormAndEnds) {
     EXPECT_FALSE(PrintRainfallYear(RainfallYearPrintJob(OutTypePrinter, QStringLiteral("2008"))));
     const QStringList steps = log().only({QStringLiteral("startPrinter"), QStringLiteral("openForm"),
                                           QStringLiteral("printPage"), QStringLiteral("endPrinter")});
-    EXPECT_EQ(steps, (QStringList{QStringLiteral("startPrinter(,XXXXX Document)"),
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("startPrinter(,Kestrune Document)"),
                                   QStringLiteral("openForm(") + path(QStringLiteral("SheetA4T_01.crf")) + ")",
                                   QStringLiteral("printPage()"), QStringLiteral("endPrinter()")}));
     EXPECT_TRUE(log().calls.contains(QStringLiteral("textBox(3500,6025,700,350,12.5)")));
