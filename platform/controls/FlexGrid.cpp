@@ -385,10 +385,20 @@ void FlexGrid::setColMarkers(int c, bool on)
         m_colNumbers[c].markers = on;
 }
 
-void FlexGrid::setColWholeNumbers(int c, int low, int high)
+void FlexGrid::setColNegatives(int c, bool on)
 {
     if (c >= 0 && c < cols())
-        m_colNumbers[c] = {false, true, low, high};
+        m_colNumbers[c].negatives = on;
+}
+
+void FlexGrid::setColWholeNumbers(int c, int low, int high)
+{
+    if (c < 0 || c >= cols())
+        return;
+    ColNumbers& rule = m_colNumbers[c];
+    rule.whole = true;
+    rule.low = low;
+    rule.high = high;
 }
 
 TypedNumberCheck* FlexGrid::newNumberCheck(int c, QObject* parent) const
@@ -399,7 +409,7 @@ TypedNumberCheck* FlexGrid::newNumberCheck(int c, QObject* parent) const
     if (rule.whole)
         return new TypedNumberCheck(Runtime::NumberRange{double(rule.low), double(rule.high), 0}, parent);
     if (Runtime::ClassifyPattern(m_colFormat[c]) == Runtime::PatternKind::Number)
-        return new TypedNumberCheck(rule.markers, m_colFormat[c], parent);
+        return new TypedNumberCheck(m_colFormat[c], rule.markers, rule.negatives, parent);
     return nullptr;
 }
 

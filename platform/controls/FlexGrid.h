@@ -95,11 +95,13 @@ public:
     // What the own editor takes in a column, by the number boxes' one rule (TypedNumberCheck.h): a key
     // it refuses rings the bell, and a typed text is settled as the editor closes, so that the cell
     // holds the number it shows. A column with a number pattern takes numbers on their way and a blank
-    // cell (no value), and the markers "NP" and "－" where setColMarkers says so (a column whose values
-    // may be markers), and keeps the number through its pattern; a column of whole numbers takes whole
-    // numbers within its range only, and keeps the number (a blank cell the limit nearest to 0). Other
-    // columns take any text.
+    // cell (no value), the markers "NP" and "－" where setColMarkers says so (a column whose values may
+    // be markers) and no minus sign where setColNegatives says so (a column that keeps no negative
+    // number), and keeps the number through its pattern; a column of whole numbers takes whole numbers
+    // within its range only, and keeps the number (a blank cell the limit nearest to 0). Other columns
+    // take any text.
     void setColMarkers(int col, bool on);
+    void setColNegatives(int col, bool on);
     void setColWholeNumbers(int col, int low, int high);
     void setBackColor(int rgb);
 
@@ -196,9 +198,10 @@ private:
     QPoint m_pressPos;
     Qt::SortOrder m_lastOrder = Qt::DescendingOrder;
     int m_lastSortCol = -1;
-    // The typing rule of a column beyond its pattern (setColMarkers, setColWholeNumbers).
+    // The typing rule of a column beyond its pattern (setColMarkers, setColNegatives, setColWholeNumbers).
     struct ColNumbers {
         bool markers = false;
+        bool negatives = true;
         bool whole = false;
         int low = 0;
         int high = 0;

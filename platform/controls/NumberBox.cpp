@@ -66,7 +66,10 @@ void NumberLineEdit::focusOutEvent(QFocusEvent* event)
     CaptionedLineEdit::focusOutEvent(event);
 }
 
-NumberBox::NumberBox(QWidget* parent) : NumberLineEdit(parent) { setValidator(new TypedNumberCheck(false, QString(), this)); }
+NumberBox::NumberBox(QWidget* parent) : NumberLineEdit(parent)
+{
+    setValidator(new TypedNumberCheck(QString(), false, true, this));
+}
 
 QString NumberBox::settledText() const
 {
@@ -85,7 +88,7 @@ void NumberBox::setValue(double value)
 
 FormattedNumberBox::FormattedNumberBox(QWidget* parent) : NumberLineEdit(parent)
 {
-    setValidator(new TypedNumberCheck(true, QString(), this));
+    setValidator(new TypedNumberCheck(QString(), true, true, this));
 }
 
 void FormattedNumberBox::setFormatString(const QString& pattern) { m_format = pattern; }

@@ -1,7 +1,7 @@
 #include "TypedNumberCheck.h"
 
-TypedNumberCheck::TypedNumberCheck(bool withMarkers, const QString& pattern, QObject* parent)
-    : QValidator(parent), m_markers(withMarkers), m_pattern(pattern)
+TypedNumberCheck::TypedNumberCheck(const QString& pattern, bool withMarkers, bool withNegatives, QObject* parent)
+    : QValidator(parent), m_markers(withMarkers), m_negatives(withNegatives), m_pattern(pattern)
 {
 }
 
@@ -15,7 +15,7 @@ QValidator::State TypedNumberCheck::validate(QString& input, int&) const
 {
     if (!m_written.isNull() && input == m_written) return Acceptable;
     const bool taken = m_whole ? Runtime::IsTypedWholeNumberText(input, m_range)
-                               : Runtime::IsTypedNumberText(input, m_markers);
+                               : Runtime::IsTypedNumberText(input, m_markers, m_negatives);
     return taken ? Acceptable : Invalid;
 }
 

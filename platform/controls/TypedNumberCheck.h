@@ -9,9 +9,10 @@
 
 class TypedNumberCheck final : public QValidator {
 public:
-    // Numbers on their way (Runtime::IsTypedNumberText), with the markers blank, "NP" and "－"
-    // where withMarkers; a typed text settles through the pattern (Runtime::SettleForPattern).
-    TypedNumberCheck(bool withMarkers, const QString& pattern, QObject* parent);
+    // Numbers on their way (Runtime::IsTypedNumberText), with the markers blank, "NP" and "－" where
+    // withMarkers and negative numbers where withNegatives; a typed text settles through the pattern
+    // (Runtime::SettleForPattern).
+    TypedNumberCheck(const QString& pattern, bool withMarkers, bool withNegatives, QObject* parent);
     // Whole numbers within the range (Runtime::IsTypedWholeNumberText); a typed text settles to the
     // number kept within it (Runtime::SettleInRange: a blank text gives the limit nearest to 0).
     TypedNumberCheck(const Runtime::NumberRange& wholeRange, QObject* parent);
@@ -27,6 +28,7 @@ public:
 private:
     bool m_whole = false;
     bool m_markers = false;
+    bool m_negatives = true;
     QString m_pattern;
     Runtime::NumberRange m_range;
     QString m_written;

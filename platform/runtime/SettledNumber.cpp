@@ -57,10 +57,12 @@ QString SettleForPattern(const QString& typed, const QString& pattern, bool with
     return FormatWithPattern(read.value, pattern).trimmed();
 }
 
-bool IsTypedNumberText(const QString& typed, bool withMarkers)
+bool IsTypedNumberText(const QString& typed, bool withMarkers, bool withNegatives)
 {
     const QString text = AsciiNumberText(typed).trimmed().toUpper();
-    if (withMarkers && (text == QLatin1String("N") || text == QLatin1String("NP"))) return true;
+    if (withMarkers && (text == QLatin1String("N") || text == QLatin1String("NP") || text == QLatin1String("-")))
+        return true;
+    if (!withNegatives && text.startsWith(QLatin1Char('-'))) return false;
     static const QRegularExpression numberOnItsWay(QStringLiteral("^[+-]?[0-9]*\\.?[0-9]*$"));
     return numberOnItsWay.match(text).hasMatch();
 }

@@ -40,8 +40,9 @@ QString SettleForPattern(const QString& typed, const QString& pattern, bool with
 // Whether a text may stand in a number box while it is typed: blanks at both ends aside, nothing or
 // a number on its way (an optional sign, digits, at most one point: "-", "12.", ".5"), in any
 // width; where the box takes markers, also "N" and "NP" in any width or case. Letters, exponents, a
-// comma (the program reads "2,5" as 2 and "1,250" as 1), inner blanks and a second point may not.
-bool IsTypedNumberText(const QString& typed, bool withMarkers);
+// comma (the program reads "2,5" as 2 and "1,250" as 1), inner blanks and a second point may not, nor
+// a minus sign where the box keeps no negative numbers (the dash marker "-" alone aside).
+bool IsTypedNumberText(const QString& typed, bool withMarkers, bool withNegatives = true);
 
 // Whether a text may stand in a box for whole numbers within the range while it is typed: what
 // IsTypedNumberText takes without markers, with no point, a "-" only where the range goes below 0,

@@ -141,7 +141,10 @@ void frm雨量InputList::SetupRainfallYearGrid() {
     for (int c = 0; c < YearTableCols; ++c) {
         grid->setColWidth(c, c == 0 ? DayColumnWidth : c == YearTotalsCol ? TotalsColumnWidth : ColumnWidth);
         grid->setColAlignment(c, c == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
-        if (c >= 1 && c <= 12) grid->setColFormat(c, YearTableValuePattern);  // a day cell takes numbers only
+        if (c >= 1 && c <= 12) {  // a day cell takes the numbers a day keeps: none negative
+            grid->setColFormat(c, YearTableValuePattern);
+            grid->setColNegatives(c, false);
+        }
         grid->setCellAlignment(0, c, Qt::AlignCenter);
     }
     for (int r = 0; r < YearTableRows; ++r) grid->setRowHeight(r, RowHeight);

@@ -146,6 +146,22 @@ TEST(SettledNumberTest, ABoxTakesANumberOnItsWayAndTheMarkersWhereItReadsThem) {
     }
 }
 
+TEST(SettledNumberTest, ABoxThatKeepsNoNegativeNumberTakesNoMinusSign) {
+    const struct {
+        const char16_t* typed;
+        bool number;  // a box without markers takes it
+        bool marker;  // a box with markers takes it (the dash alone)
+    } cases[] = {{u"-", false, true},   {u"－", false, true},  {u"−", false, true},   {u" - ", false, true},
+                 {u"-3", false, false}, {u"－３", false, false}, {u"-.5", false, false}, {u"3", true, true},
+                 {u"+3", true, true},   {u".5", true, true},    {u"", true, true},     {u"NP", false, true}};
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        EXPECT_EQ(IsTypedNumberText(typed, false, false), c.number);
+        EXPECT_EQ(IsTypedNumberText(typed, true, false), c.marker);
+    }
+}
+
 TEST(SettledNumberTest, ACellWhoseReaderTakesNoMarkersShowsANumberOrNothing) {
     const QString rainfall = QStringLiteral("####0.0");
     const struct {

@@ -494,7 +494,8 @@ private slots:
         QTest::newRow("letters") << QStringList{"7", "refused:mm"} << "7.0" << 7.0;
         QTest::newRow("more decimals than shown") << QStringList{"12.34"} << "12.3" << 12.3;
         QTest::newRow("NP is no rainfall") << QStringList{"refused:NP"} << "(kept)" << -1.0;
-        QTest::newRow("dash") << QStringList{"－"} << "0.0" << MissingValue;
+        QTest::newRow("dash or minus") << QStringList{"refused:－-", "3"} << "3.0" << 3.0;
+        QTest::newRow("zero is no rainfall") << QStringList{"0"} << "0.0" << MissingValue;
         QTest::newRow("blank") << QStringList{"Delete"} << "" << MissingValue;
     }
     static void compareShownAndStored(const QString& shownNow, const QString& shownBefore, double held,
