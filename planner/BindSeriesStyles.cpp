@@ -69,7 +69,7 @@ int32_t ReadStyleNumber(const QString& text)
     if (!m.hasMatch())
         return -1;
     const int32_t n = m.captured(1).toInt();
-    return n <= 32767 ? n : -1;
+    return n <= StyleNumberHigh ? n : -1;
 }
 
 void BindSeriesStyles(int32_t mode, QWidget* source, frmDataLine* window, bool perDepth)

@@ -19,5 +19,8 @@ void BindSeriesStyles(int32_t mode, QWidget* source, frmDataLine* window, bool p
 // The colour a grid cell shows for a stored colour: 0 is shown (and so stored back) as 1.
 int32_t StyleColorForGrid(int32_t color);
 
-// A style number typed into the grid: a whole number from 0 to 32767, else -1.
+// The largest width or size a style holds.
+inline constexpr int32_t StyleNumberHigh = 32767;
+
+// A style number typed into the grid: a whole number from 0 to StyleNumberHigh, else -1.
 int32_t ReadStyleNumber(const QString& text);

@@ -96,6 +96,9 @@ void frmDataLine::setUpGrid()
     grid->setEditable(true);
     for (int c : {0, 2, 3, 5, 6})
         grid->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    // Widths and sizes are whole numbers from 0 to 32767, as the sheet stores them (ReadStyleNumber).
+    for (int c : {3, 6})
+        grid->setColWholeNumbers(c, 0, StyleNumberHigh);
 }
 
 void frmDataLine::connectEditors()
@@ -103,7 +106,6 @@ void frmDataLine::connectEditors()
     FlexGrid* grid = m_ui->gridDataLine;
     connect(grid, &FlexGrid::currentCellMoved, this, [this](int row, int col) { onCellMoved(row, col); });
     connect(grid, &FlexGrid::startEdit, this, [this](int row, int col, bool* cancel) { onStartEdit(row, col, cancel); });
-    connect(grid, &FlexGrid::afterEdit, this, [this](int row, int col) { onAfterEdit(row, col); });
     connect(grid, &FlexGrid::mouseDown, this, [this, grid](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double) {
         if (button == Qt::LeftButton && IsColorButtonHit(grid, static_cast<float>(x)))
             PickStyleColor();
@@ -221,19 +223,8 @@ void frmDataLine::onStartEdit(int row, int col, bool* cancel)
             BeginCellTextEdit(grid, m_ui->cboMarkType);
         return;
     }
-    if (!ownEditorCol(col)) {
+    if (!ownEditorCol(col))
         *cancel = true;
-        return;
-    }
-    m_textBeforeEdit = grid->textMatrix(row, col);
-}
-
-void frmDataLine::onAfterEdit(int row, int col)
-{
-    // Widths and sizes are whole numbers from 0 to 32767; anything else puts the old text back.
-    FlexGrid* grid = m_ui->gridDataLine;
-    if (ownEditorCol(col) && ReadStyleNumber(grid->textMatrix(row, col)) < 0)
-        grid->setTextMatrix(row, col, m_textBeforeEdit);
 }
 
 void frmDataLine::CommitStyleEditor()

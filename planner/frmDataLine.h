@@ -42,7 +42,6 @@ private:
     void connectEditors();
     void onCellMoved(int row, int col);
     void onStartEdit(int row, int col, bool* cancel);
-    void onAfterEdit(int row, int col);
     void closeColorList();
 
     std::unique_ptr<Ui::frmDataLine> m_ui;
@@ -50,5 +49,4 @@ private:
     int m_editCol = 0;
     int m_colorRow = 0;         // the cell the colour list colours
     int m_colorCol = 0;
-    QString m_textBeforeEdit;   // of the cell the grid's own editor works on
 };

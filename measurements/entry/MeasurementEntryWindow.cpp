@@ -186,6 +186,7 @@ void MeasurementEntryWindow::setupGrid()
             format = strain ? QStringLiteral("####0.00") : GetNumberFormat(false);
         m_grid->setColWidth(c, width);
         m_grid->setColFormat(c, format);
+        m_grid->setColMarkers(c, true);  // a reading or result may be "NP" or "－"
         m_grid->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
 }

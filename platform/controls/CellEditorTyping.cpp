@@ -1,5 +1,8 @@
 #include "CellEditorTyping.h"
 
+#include "RefusedKeyBell.h"
+#include "TypedNumberCheck.h"
+
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -82,4 +85,38 @@ void ArmCellEditorText(QLineEdit* editor)
     if (!arming)
         arming = new CellEditorArming(editor);
     arming->arm();
+}
+
+namespace {
+
+TypedNumberCheck* numberCheckOf(const QLineEdit* editor)
+{
+    return editor ? dynamic_cast<TypedNumberCheck*>(const_cast<QValidator*>(editor->validator())) : nullptr;
+}
+
+} // namespace
+
+void SetCellEditorNumbers(QLineEdit* editor, TypedNumberCheck* check)
+{
+    if (!editor || !check)
+        return;
+    editor->setValidator(check);
+    QObject::connect(editor, &QLineEdit::inputRejected, editor, [] { RingRefusedKeyBell(); });
+}
+
+void SetCellEditorText(QLineEdit* editor, const QString& cellText)
+{
+    if (!editor)
+        return;
+    if (TypedNumberCheck* check = numberCheckOf(editor))
+        check->setWrittenText(cellText); // before the text goes in, so that it counts as taken
+    editor->setText(cellText);
+}
+
+QString CellEditorLeavesText(const QLineEdit* editor)
+{
+    if (!editor)
+        return {};
+    const TypedNumberCheck* check = numberCheckOf(editor);
+    return check && editor->isModified() ? check->settled(editor->text()) : editor->text();
 }

@@ -16,6 +16,7 @@
 #include "PatternFormatter.h"
 #include "RgbColor.h"
 #include "TabStops.h"
+#include "TypedNumberCheck.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ public:
         Q_UNUSED(option);
         editor->setProperty("gridRow", index.row() + 1);
         editor->setProperty("gridCol", index.column());
+        SetCellEditorNumbers(editor, m_grid->newNumberCheck(index.column(), editor));
         QObject::connect(editor, &QLineEdit::textChanged, editor, [this, editor] { fitEditorToText(editor); });
         return editor;
     }
@@ -130,8 +132,22 @@ public:
     // The cell's text, whole and selected: what is typed replaces it.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        FittingItemDelegate::setEditorData(editor, index);
-        ArmCellEditorText(qobject_cast<QLineEdit*>(editor));
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line) {
+            FittingItemDelegate::setEditorData(editor, index);
+            return;
+        }
+        SetCellEditorText(line, index.data(Qt::EditRole).toString());
+        ArmCellEditorText(line);
+    }
+
+    // What was typed, settled by the column's rule.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (const auto* line = qobject_cast<QLineEdit*>(editor))
+            model->setData(index, CellEditorLeavesText(line), Qt::EditRole);
+        else
+            FittingItemDelegate::setModelData(editor, model, index);
     }
 
     // The editor lies over its cell, widened over the neighbouring cells as far as its text needs.
@@ -313,6 +329,7 @@ void FlexGrid::setCols(int n)
         setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
     m_colAlignment.resize(n);
     m_colFormat.resize(n);
+    m_colNumbers.resize(n);
     if (m_col > n - 1)
         setCurrent(m_row, std::max(0, n - 1));
 }
@@ -389,6 +406,40 @@ void FlexGrid::setColFormat(int c, const QString& pattern)
 }
 
 QString FlexGrid::colFormat(int c) const { return c >= 0 && c < m_colFormat.size() ? m_colFormat[c] : QString(); }
+
+void FlexGrid::setColMarkers(int c, bool on)
+{
+    if (c >= 0 && c < cols())
+        m_colNumbers[c].markers = on;
+}
+
+void FlexGrid::setColNegatives(int c, bool on)
+{
+    if (c >= 0 && c < cols())
+        m_colNumbers[c].negatives = on;
+}
+
+void FlexGrid::setColWholeNumbers(int c, int low, int high)
+{
+    if (c < 0 || c >= cols())
+        return;
+    ColNumbers& rule = m_colNumbers[c];
+    rule.whole = true;
+    rule.low = low;
+    rule.high = high;
+}
+
+TypedNumberCheck* FlexGrid::newNumberCheck(int c, QObject* parent) const
+{
+    if (c < 0 || c >= m_colNumbers.size())
+        return nullptr;
+    const ColNumbers& rule = m_colNumbers[c];
+    if (rule.whole)
+        return new TypedNumberCheck(Runtime::NumberRange{double(rule.low), double(rule.high), 0}, parent);
+    if (Runtime::ClassifyPattern(m_colFormat[c]) == Runtime::PatternKind::Number)
+        return new TypedNumberCheck(m_colFormat[c], rule.markers, rule.negatives, parent);
+    return nullptr;
+}
 
 void FlexGrid::setTopRow(int r)
 {

@@ -9,6 +9,8 @@
 
 #include "Twips.h"
 
+class TypedNumberCheck;
+
 class FlexGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -87,9 +89,20 @@ public:
     void setColAlignment(int col, Qt::Alignment alignment);
     Qt::Alignment colAlignment(int col) const;
     // A number pattern ("####0.00") through which a column shows the numbers its cells hold;
-    // the cell texts themselves stay as written.
+    // the texts the program writes stay as written (what the user types is settled, below).
     void setColFormat(int col, const QString& pattern);
     QString colFormat(int col) const;
+    // What the own editor takes in a column, by the number boxes' one rule (TypedNumberCheck.h): a key
+    // it refuses rings the bell, and a typed text is settled as the editor closes, so that the cell
+    // holds the number it shows. A column with a number pattern takes numbers on their way and a blank
+    // cell (no value), the markers "NP" and "－" where setColMarkers says so (a column whose values may
+    // be markers) and no minus sign where setColNegatives says so (a column that keeps no negative
+    // number), and keeps the number through its pattern; a column of whole numbers takes whole numbers
+    // within its range only, and keeps the number (a blank cell the limit nearest to 0). Other columns
+    // take any text.
+    void setColMarkers(int col, bool on);
+    void setColNegatives(int col, bool on);
+    void setColWholeNumbers(int col, int low, int high);
     void setBackColor(int rgb);
 
     // The grid's own text editor (editable() lets the user type into data cells). It opens only on a cell in view
@@ -201,6 +214,18 @@ private:
     QPoint m_pressPos;
     Qt::SortOrder m_lastOrder = Qt::DescendingOrder;
     int m_lastSortCol = -1;
+    // The typing rule of a column beyond its pattern (setColMarkers, setColNegatives, setColWholeNumbers).
+    struct ColNumbers {
+        bool markers = false;
+        bool negatives = true;
+        bool whole = false;
+        int low = 0;
+        int high = 0;
+    };
+    // The number check of the own editor in a column, or none for a column of free text.
+    TypedNumberCheck* newNumberCheck(int col, QObject* parent) const;
+
     QList<Qt::Alignment> m_colAlignment;
     QList<QString> m_colFormat;
+    QList<ColNumbers> m_colNumbers;
 };

@@ -8,6 +8,7 @@
 #include "PatternFormatter.h"
 #include "RefusedKeyBell.h"
 #include "SettledNumber.h"
+#include "TypedNumberCheck.h"
 
 CaptionedLineEdit::CaptionedLineEdit(QWidget* parent) : QLineEdit(parent) {}
 
@@ -32,25 +33,6 @@ void CaptionedLineEdit::paintEvent(QPaintEvent* event)
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QRect(3, 0, captionWidth() - 3, height()), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
 }
-
-namespace {
-
-// The keys a box without a range check takes: a number on its way, and the markers where the box reads them.
-// The text stays as typed (a change here would clear the box's modified flag); leaving the box settles it.
-class TypedNumberCheck final : public QValidator
-{
-public:
-    TypedNumberCheck(bool withMarkers, QObject* parent) : QValidator(parent), m_withMarkers(withMarkers) {}
-    State validate(QString& input, int&) const override
-    {
-        return Runtime::IsTypedNumberText(input, m_withMarkers) ? Acceptable : Invalid;
-    }
-
-private:
-    bool m_withMarkers;
-};
-
-}  // namespace
 
 NumberLineEdit::NumberLineEdit(QWidget* parent) : CaptionedLineEdit(parent)
 {
@@ -82,7 +64,10 @@ void NumberLineEdit::focusOutEvent(QFocusEvent* event)
     CaptionedLineEdit::focusOutEvent(event);
 }
 
-NumberBox::NumberBox(QWidget* parent) : NumberLineEdit(parent) { setValidator(new TypedNumberCheck(false, this)); }
+NumberBox::NumberBox(QWidget* parent) : NumberLineEdit(parent)
+{
+    setValidator(new TypedNumberCheck(QString(), false, true, this));
+}
 
 QString NumberBox::settledText() const
 {
@@ -101,7 +86,7 @@ void NumberBox::setValue(double value)
 
 FormattedNumberBox::FormattedNumberBox(QWidget* parent) : NumberLineEdit(parent)
 {
-    setValidator(new TypedNumberCheck(true, this));
+    setValidator(new TypedNumberCheck(QString(), true, true, this));
 }
 
 void FormattedNumberBox::setFormatString(const QString& pattern) { m_format = pattern; }

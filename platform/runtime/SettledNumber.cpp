@@ -42,12 +42,14 @@ SettledNumber SettleInRange(const QString& typed, const NumberRange& range)
     return {text, ReadLeadingNumber(text)};
 }
 
-QString SettleForPattern(const QString& typed, const QString& pattern)
+QString SettleForPattern(const QString& typed, const QString& pattern, bool withMarkers)
 {
     switch (const NumberMarker marker = ReadNumberMarker(typed)) {
     case NumberMarker::Blank: return {};
     case NumberMarker::Np:
-    case NumberMarker::Dash: return MarkerShownText(marker);
+    case NumberMarker::Dash:
+        if (withMarkers) return MarkerShownText(marker);
+        break;
     case NumberMarker::None: break;
     }
     const TypedNumber read = ReadTypedNumber(NarrowedCellText(typed));
@@ -55,12 +57,27 @@ QString SettleForPattern(const QString& typed, const QString& pattern)
     return FormatWithPattern(read.value, pattern).trimmed();
 }
 
-bool IsTypedNumberText(const QString& typed, bool withMarkers)
+bool IsTypedNumberText(const QString& typed, bool withMarkers, bool withNegatives)
 {
     const QString text = AsciiNumberText(typed).trimmed().toUpper();
-    if (withMarkers && (text == QLatin1String("N") || text == QLatin1String("NP"))) return true;
+    if (withMarkers && (text == QLatin1String("N") || text == QLatin1String("NP") || text == QLatin1String("-")))
+        return true;
+    if (!withNegatives && text.startsWith(QLatin1Char('-'))) return false;
     static const QRegularExpression numberOnItsWay(QStringLiteral("^[+-]?[0-9]*\\.?[0-9]*$"));
     return numberOnItsWay.match(text).hasMatch();
+}
+
+bool IsTypedWholeNumberText(const QString& typed, const NumberRange& range)
+{
+    if (!IsTypedNumberText(typed, false)) return false;
+    const QString text = AsciiNumberText(typed).trimmed();
+    if (text.contains(QLatin1Char('.'))) return false;
+    const double low = std::min(range.low, range.high);
+    const double high = std::max(range.low, range.high);
+    if (text.startsWith(QLatin1Char('-')) && low >= 0) return false;
+    const TypedNumber read = ReadTypedNumber(text);
+    if (read.beyondRange) return false;
+    return read.value >= 0 ? read.value <= std::max(high, 0.0) : read.value >= low;
 }
 
 }  // namespace Runtime

@@ -28,6 +28,7 @@ void SetupRainfallDayGrid(FlexGrid& grid) {
         grid.setColFormat(c, QString::fromUtf16(columns[c].format));
     }
     grid.setColAlignment(RainfallColumn, Qt::AlignRight | Qt::AlignVCenter);
+    grid.setColNegatives(RainfallColumn, false);  // a store keeps no negative rainfall
     grid.verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(DayRowHeight));
     grid.setEditable(true);
     grid.setSortOnHeaderClick(true);

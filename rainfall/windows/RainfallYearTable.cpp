@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString ValuePattern = QStringLiteral("###0.0");
+const QString& ValuePattern = YearTableValuePattern;
 const QString TotalTitle = QStringLiteral("合計");
 const QString RemarkJoint = QStringLiteral("、");
 

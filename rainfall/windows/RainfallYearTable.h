@@ -18,6 +18,8 @@ inline constexpr int YearTotalsCol = 13;
 inline constexpr int YearTotalsBackColor = 200 + 256 * 255 + 65536 * 200;  // RGB(200, 255, 200)
 inline constexpr int ImpossibleDayBackColor = 12640511;                   // RGB(255, 192, 192)
 inline constexpr int GridOwnBackColor = -1;
+// The pattern every value and total of the table shows through.
+inline const QString YearTableValuePattern = QStringLiteral("###0.0");
 
 // The working list of the annual table: filled from the entry window's daily grid, rebuilt
 // from the table, and written back into the daily grid after "ＯＫ".

@@ -1,5 +1,6 @@
 #include "frm雨量InputList.h"
 
+#include "CellEditorTyping.h"
 #include "CtrlSub01.h"
 #include "CtrlSub02.h"
 #include "DataHorizon.h"
@@ -126,7 +127,8 @@ void frm雨量InputList::commitOpenEditor() {
     if (!grid->isEditing()) return;
     for (const QLineEdit* editor : grid->viewport()->findChildren<QLineEdit*>()) {
         const QVariant row = editor->property("gridRow");
-        if (!editor->isHidden() && row.isValid()) typed(row.toInt(), editor->property("gridCol").toInt(), editor->text());
+        if (!editor->isHidden() && row.isValid())
+            typed(row.toInt(), editor->property("gridCol").toInt(), CellEditorLeavesText(editor));
     }
     m_rebuilding = true;
     grid->cancelEdit();
@@ -171,6 +173,10 @@ void frm雨量InputList::SetupRainfallYearGrid() {
     for (int c = 0; c < YearTableCols; ++c) {
         grid->setColWidth(c, c == 0 ? DayColumnWidth : c == YearTotalsCol ? TotalsColumnWidth : ColumnWidth);
         grid->setColAlignment(c, c == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+        if (c >= 1 && c <= 12) {  // a day cell takes the numbers a day keeps: none negative
+            grid->setColFormat(c, YearTableValuePattern);
+            grid->setColNegatives(c, false);
+        }
         grid->setCellAlignment(0, c, Qt::AlignCenter);
     }
     for (int r = 0; r < YearTableRows; ++r) grid->setRowHeight(r, RowHeight);

@@ -127,10 +127,11 @@ private slots:
 
             for (int day = 1; day <= days; ++day) {
                 const QString date = first.addDays(day - 1).toString(QStringLiteral("yyyy/MM/dd"));
-                if (grid->textMatrix(day, 0) != date || grid->textMatrix(day, 1) != rainfallOfDay(day))
+                const QString rainfall = QString::number(rainfallOfDay(day).toDouble(), 'f', 1);  // as "####0.0" shows it
+                if (grid->textMatrix(day, 0) != date || grid->textMatrix(day, 1) != rainfall)
                     faults << QStringLiteral("row %1 shows %2 %3, not %4 %5")
                                   .arg(day)
-                                  .arg(grid->textMatrix(day, 0), grid->textMatrix(day, 1), date, rainfallOfDay(day));
+                                  .arg(grid->textMatrix(day, 0), grid->textMatrix(day, 1), date, rainfall);
             }
             // The last day typed is drawn with its value, as the column shows it.
             const DrawnCell last = DrawnCellOf(grid, days, 1);

@@ -9,6 +9,7 @@
 #include "EntryTyping.h"
 #include "TestPictures.h"
 #include "TypedText.h"
+#include "PlayedKeys.h"
 #include "EntryWindowRun.h"
 #include "FlexGrid.h"
 #include "MeasurementWindows.h"
@@ -176,7 +177,7 @@ private slots:
         QCOMPARE(script.opened.size(), 3);
         QCOMPARE(script.opened[2], QStringLiteral("frm傾斜Experiment"));
         QCOMPARE(ui.boxes.size(), 0);
-        QCOMPARE(shownRow1.mid(0, 6), (QStringList{"12.5", "3", "-10.5", "-1", "11.5", "2"}));
+        QCOMPARE(shownRow1.mid(0, 6), (QStringList{"12.50", "3.00", "-10.50", "-1.00", "11.5", "2"}));
 
         SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, id);
         QCOMPARE(stored.MeasurementList.UpperBound(), count + 1);
@@ -234,7 +235,7 @@ private slots:
             entry->grid()->setFocus();
             QCOMPARE(entry->date試験日->date(), QDate(2030, 3, 5));
             entry->mnuInputType[0]->trigger();
-            typeCells(entry, {"1e400", "3", "-10.5", "-1", QString(400, u'9'), "0.5", "-6.75", "-0.5"});
+            typeCells(entry, {u'-' + QString(400, u'9'), "3", "-10.5", "-1", QString(400, u'9'), "0.5", "-6.75", "-0.5"});
             shownX1 = {entry->grid()->textMatrix(1, 2), entry->grid()->textMatrix(2, 2)};
         });
         main->ui().cmdMenu_1->click();
@@ -342,9 +343,11 @@ private slots:
         RecordingUi ui;
         scriptNewTiltEntry(script, QStringLiteral("桁あふれ表示"), [&](frm傾斜Experiment* entry) {
             entry->mnuInputType[0]->trigger();
-            typeCells(entry, {"1E+300", "3"});
+            typeCells(entry, {u'1' + QString(300, u'0'), "3"});
             FlexGrid* grid = entry->grid();
-            QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("1E+300"));
+            const QString whole = grid->textMatrix(1, 2);  // the number through the column's pattern, every digit
+            QVERIFY2(whole.startsWith(QStringLiteral("10000")) && whole.size() > 300, qPrintable(whole.left(20)));
+            QCOMPARE(TextToValue(whole), 1e300);
             for (int col = 2; col < grid->cols(); ++col) {
                 const double value = TextToValue(grid->textMatrix(1, col));
                 if (IsMissing(value)) continue;
@@ -363,6 +366,56 @@ private slots:
         QVERIFY(added);
         QCOMPARE(added->Rows[1].指示値X1, 1e300);
         QCOMPARE(added->Rows[1].指示値Y1, 3.0);
+    }
+
+    // Keys typed into the first reading of a new measurement as a number box takes them (each "refused:" key rings
+    // the bell and changes nothing), then Enter: the cell shows through its pattern, a marker as the marker, the
+    // value the file holds.
+    void aTypedReadingShowsWhatTheFileHolds_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("1,250") << QStringList{"1", "refused:,", "250"} << "1250.00" << 1250.0;
+        QTest::newRow("2,5") << QStringList{"2", "refused:,", "5"} << "25.00" << 25.0;
+        QTest::newRow("full-width comma") << QStringList{"２", "refused:，", "５"} << "25.00" << 25.0;
+        QTest::newRow("long-vowel mark") << QStringList{"refused:ー", "3"} << "3.00" << 3.0;
+        QTest::newRow("second point and letters") << QStringList{"1.2", "refused:.x", "345"} << "1.23" << 1.23;
+        QTest::newRow("NP") << QStringList{"NP", "refused:X"} << "NP" << NpValue;
+        QTest::newRow("full-width np") << QStringList{"ｎｐ"} << "NP" << NpValue;
+        QTest::newRow("dash") << QStringList{"－"} << "－" << DashValue;
+        QTest::newRow("minus alone") << QStringList{"-"} << "－" << DashValue;
+    }
+
+    void aTypedReadingShowsWhatTheFileHolds()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        QFETCH(double, stored);
+        const int32_t id = SurveyWorld::storedHeads(InclinometerKind).value(0).section(u':', 0, 0).toInt();
+        QString after;
+        ScriptedChildren script;
+        RecordingUi ui;
+        scriptNewTiltEntry(script, QStringLiteral("数の規則"), [&](frm傾斜Experiment* entry) {
+            entry->mnuInputType[0]->trigger();
+            FlexGrid* grid = entry->grid();
+            QTRY_VERIFY(grid->isEditing());
+            QCOMPARE(grid->row(), 1);
+            QCOMPARE(grid->col(), 2);
+            PlayKeys(entry, keys, ui);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            after = DrawnCellOf(grid, 1, 2).text.trimmed();
+            SaveTestPicture(entry, QStringLiteral("entry"), QStringLiteral("reading-typed-") + QString::fromUtf8(QTest::currentDataTag()));
+        });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened.size(), 3);
+        QVERIFY2(ui.boxes.isEmpty(), qPrintable(ui.texts().join(u'\n')));
+        const MeasurementRecord* added = measurementBy(SurveyWorld::storedSurvey(InclinometerKind, id), QStringLiteral("数の規則"));
+        QVERIFY(added);
+        const double held = added->Rows[1].指示値X1;
+        QCOMPARE(after, shown);
+        QVERIFY2(SameBits(held, stored), qPrintable(QString::number(held)));
+        QVERIFY2(SameBits(TextToValue(after), held), qPrintable(after));  // the cell shows what the file holds
     }
 
     // Readings typed down the X1 column (列単位(縦)入力) past the rows the grid shows: each goes into an editor laid
@@ -448,8 +501,8 @@ private slots:
         // The depth dialog's run comes from inside the entry window's step, so its step is last.
         main->ui().cmdMenu_2->click();
         QCOMPARE(script.opened, (QStringList{"frm歪List", "frm歪Input", "frm歪Experiment", "frmCreateDepth"}));
-        QCOMPARE(shown, (QStringList{"1.00", "105.5", "-94.5", "100.000", "", "", "", "2.00", "110", "-90", "100.000",
-                                     "", "", ""}));
+        QCOMPARE(shown, (QStringList{"1.00", "105.50", "-94.50", "100.000", "", "", "", "2.00", "110.00", "-90.00",
+                                     "100.000", "", "", ""}));  // typed readings through their pattern
         const QStringList after = SurveyWorld::storedHeads(StrainGaugeKind);
         QCOMPARE(after.size(), before.size() + 1);
         const int32_t id = after.last().section(u':', 0, 0).toInt();

@@ -385,9 +385,10 @@ void EntryWindowQTest::typedDepthsMoveToTheirPlace()
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
     }
-    // 0.5 went above 1.5 with its row, the cursor followed it to X1 and a spare row was added.
-    QTRY_COMPARE(column(w->grid(), 1), (QStringList{"0.5", "1.5", ""}));
-    QCOMPARE(w->grid()->textMatrix(1, 2), QStringLiteral("8"));
+    // 0.5 went above 1.5 with its row, the cursor followed it to X1 and a spare row was added; what was typed shows
+    // through its column's pattern.
+    QTRY_COMPARE(column(w->grid(), 1), (QStringList{"0.50", "1.50", ""}));
+    QCOMPARE(w->grid()->textMatrix(1, 2), QStringLiteral("8.00"));
     QCOMPARE(w->grid()->row(), 1);
     QCOMPARE(w->grid()->col(), 3);
     QCOMPARE(w->grid()->textMatrix(2, 6), QStringLiteral("2"));

@@ -80,6 +80,26 @@ void compareWithFile(int32_t kind, const MeasurementRecord& m, const QList<QStri
     }
 }
 
+// The cells as a keyboard types them, every digit: a number box takes no exponent, so "1e308" is typed as 1 and
+// 308 zeros and "-1.7e308" as -17 and 307 zeros. An empty field stays an empty cell.
+QStringList typedDigits(const QString& cells)
+{
+    QStringList typed;
+    for (const QString& field : cells.split(u' ')) {
+        const qsizetype e = field.indexOf(u'e');
+        if (e < 0) {
+            typed << field;
+            continue;
+        }
+        QString mantissa = field.left(e);
+        const qsizetype point = mantissa.indexOf(u'.');
+        const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+        mantissa.remove(u'.');
+        typed << mantissa + QString(field.mid(e + 1).toInt() - decimals, u'0');
+    }
+    return typed;
+}
+
 QList<QStringList> shownRows(int32_t kind, FlexGrid* grid)
 {
     QList<QStringList> rows;
@@ -150,7 +170,7 @@ class HugeReadingsRealPathQTest : public QObject {
                         QTest::keyClick(entry->grid(), Qt::Key_V, Qt::ControlModifier);
                     } else {
                         entry->mnuInputType[0]->trigger();
-                        typeCells(entry, cells.split(u' '));
+                        typeCells(entry, typedDigits(cells));
                     }
                     shownFirst = shownRows(kind, entry->grid());
                     SaveTestPicture(entry, QStringLiteral("entry"), QStringLiteral("huge-%1-%2").arg(kind).arg(paste));

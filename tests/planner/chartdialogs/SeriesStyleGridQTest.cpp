@@ -396,14 +396,16 @@ void SeriesStyleGridQTest::ownEditorRefusesWhatIsNoWholeNumber()
     FlexGrid* grid = window.ui().gridDataLine;
     auto* line = filled.openEditor(1, 3);
     QVERIFY(line);
-    line->setText(QStringLiteral("9x"));
+    typeKeys(line, QStringLiteral("9x"));  // the letter is refused as it is typed
+    QCOMPARE(line->text(), QStringLiteral("9"));
     QTest::keyClick(line, Qt::Key_Return);
-    QCOMPARE(grid->textMatrix(1, 3), QStringLiteral("4"));
+    QCOMPARE(grid->textMatrix(1, 3), QStringLiteral("9"));
     grid->setCurrent(1, 3);
     grid->editCell();
     line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(line);
-    line->setText(QStringLiteral("7"));
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    typeKeys(line, QStringLiteral("7"));
     QTest::keyClick(line, Qt::Key_Return);
     QCOMPARE(grid->textMatrix(1, 3), QStringLiteral("7"));
 }

@@ -8,11 +8,13 @@
 #include "KeepingOpener.h"
 #include "FlexGrid.h"
 #include "OpenSurveyState.h"
+#include "frmDataLine.h"
 #include "frmGraphSetting.h"
 #include "frmMain.h"
 #include "frmPlanGraph.h"
 #include "frm傾斜Input.h"
 #include "frm傾斜List.h"
+#include "ui_frmDataLine.h"
 #include "ui_frmGraphSetting.h"
 #include "ui_frmMain.h"
 #include "ui_frmPlanGraph.h"
@@ -22,6 +24,8 @@
 #include "DatePicker.h"
 #include "DateSerial.h"
 #include "TypedText.h"
+#include "PlayedKeys.h"
+#include "ShownCells.h"
 
 #include "TestPictures.h"
 
@@ -121,6 +125,8 @@ private slots:
 
     void anA3SheetOfSixChartsGoesToPdfAndIntoTheFile();
     void chartListTypingAgreesWithTheSheet();
+    void aStyleNumberTypedInDataLineIsWhatTheFileHolds_data();
+    void aStyleNumberTypedInDataLineIsWhatTheFileHolds();
 };
 
 void PlannerRealPathQTest::anA3SheetOfSixChartsGoesToPdfAndIntoTheFile()
@@ -280,19 +286,22 @@ void PlannerRealPathQTest::chartListTypingAgreesWithTheSheet()
             QVERIFY(chart.GraphType != 0);
             const QString shownX = NumberToText(chart.OffsetX);
             QCOMPARE(grid->textMatrix(1, 3), shownX);
-            // Texts that are no number give way to the chart's value.
-            for (const QString& rejected : {QStringLiteral("abc"), QString(), QStringLiteral("1e400")}) {
+            // Letters are refused as they are typed; a blank cell and a number beyond a double give way to the
+            // chart's value.
+            const int bells = ui.beeps;
+            for (const QString& rejected : {QStringLiteral("abc"), QString(), QString(400, u'9')}) {
                 QVERIFY(typeIntoChartCell(grid, 1, 3, rejected));
                 QCOMPARE(grid->textMatrix(1, 3), shownX);
                 QCOMPARE(PlannerSheets[1].Charts[1].OffsetX, chart.OffsetX);
             }
-            // Full-width numbers are numbers.
+            QCOMPARE(ui.beeps, bells + 3);
+            // Full-width numbers are numbers; a position shows and keeps whole millimetres, as its column does.
             QVERIFY(typeIntoChartCell(grid, 1, 3, QStringLiteral("１２０")));
             QVERIFY(typeIntoChartCell(grid, 1, 4, QStringLiteral("７５．５")));
             QCOMPARE(PlannerSheets[1].Charts[1].OffsetX, 120.0);
-            QCOMPARE(PlannerSheets[1].Charts[1].OffsetY, 75.5);
+            QCOMPARE(PlannerSheets[1].Charts[1].OffsetY, 76.0);
             QCOMPARE(TextToValue(grid->textMatrix(1, 3)), 120.0);  // what the preview and the output read
-            QCOMPARE(TextToValue(grid->textMatrix(1, 4)), 75.5);
+            QCOMPARE(grid->textMatrix(1, 4), QStringLiteral("76"));
             SaveTestPicture(planner, QStringLiteral("planner"), QStringLiteral("planner-typed"));
 
             // The settings dialog shows what the list holds and reads a full-width title size.
@@ -303,7 +312,7 @@ void PlannerRealPathQTest::chartListTypingAgreesWithTheSheet()
                 dialog->show();
                 QVERIFY(QTest::qWaitForWindowActive(dialog));
                 QCOMPARE(TextToValue(d.txt位置X->text()), 120.0);
-                QCOMPARE(TextToValue(d.txt位置Y->text()), 75.5);
+                QCOMPARE(TextToValue(d.txt位置Y->text()), 76.0);
                 QTest::mouseClick(d.txtグラフタイトルSize, Qt::LeftButton);
                 QTest::keyClick(d.txtグラフタイトルSize, Qt::Key_A, Qt::ControlModifier);
                 typeText(d.txtグラフタイトルSize, QStringLiteral("１２"));
@@ -350,12 +359,89 @@ void PlannerRealPathQTest::chartListTypingAgreesWithTheSheet()
     const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, surveyId);
     QCOMPARE(stored.SheetList.UpperBound(), sheets + 2);
     QCOMPARE(stored.SheetList[1].Charts[1].OffsetX, 120.0);
-    QCOMPARE(stored.SheetList[1].Charts[1].OffsetY, 75.5);
+    QCOMPARE(stored.SheetList[1].Charts[1].OffsetY, 76.0);
     QCOMPARE(stored.SheetList[1].Charts[1].Title, QStringLiteral("Typed"));
     QCOMPARE(stored.SheetList[1].Charts[1].TitleSize, 12.0);
     QCOMPARE(stored.SheetList[1].開始日時, typedStart);
     QCOMPARE(stored.SheetList[sheets + 1].Charts[1].Title, QStringLiteral("Typed"));
     QCOMPARE(stored.SheetList[sheets + 1].Charts[2].Title, QStringLiteral("New"));
+}
+
+// The keys typed into 線幅 (column 3) or 寸法 (column 6) of データライン, each "refused:" key refused with the bell
+// as it is typed ("kept": the cell keeps its number); the cell then shows the whole number the file holds.
+void PlannerRealPathQTest::aStyleNumberTypedInDataLineIsWhatTheFileHolds_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("2.7") << 3 << QStringList{"2", "refused:.", "7"} << "27";
+    QTest::newRow("99999") << 3 << QStringList{"9999", "refused:9"} << "9999";
+    QTest::newRow("32768") << 6 << QStringList{"3276", "refused:8"} << "3276";
+    QTest::newRow("long-vowel mark") << 6 << QStringList{"refused:ー", "3"} << "3";
+    QTest::newRow("minus") << 3 << QStringList{"refused:-－", "3"} << "3";
+    QTest::newRow("1,5") << 6 << QStringList{"1", "refused:,", "5"} << "15";
+    QTest::newRow("full width") << 3 << QStringList{"１２"} << "12";
+    QTest::newRow("NP") << 3 << QStringList{"refused:NP"} << "kept";
+    QTest::newRow("blank") << 6 << QStringList{"Delete"} << "0";
+}
+
+void PlannerRealPathQTest::aStyleNumberTypedInDataLineIsWhatTheFileHolds()
+{
+    QFETCH(int, col);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, shown);
+    RecordingUi ui;
+    ScriptedChildren script;
+    int32_t surveyId = 0;
+    int row = 0;
+    QString before, after;
+    scriptPlannerOfFirstSurvey(script, surveyId)
+        .then([&](QDialog* child) {
+            auto* planner = as<frmPlanGraph>(child);
+            QVERIFY(planner);
+            planner->show();
+            QVERIFY(QTest::qWaitForWindowActive(planner));
+            script.then([&](QDialog* dialogChild) {
+                auto* dialog = as<frmGraphSetting>(dialogChild);
+                QVERIFY(dialog);
+                dialog->show();
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                script.then([&](QDialog* gridChild) {
+                    auto* lines = as<frmDataLine>(gridChild);
+                    QVERIFY(lines);
+                    lines->show();
+                    QApplication::setActiveWindow(lines);
+                    QVERIFY(QTest::qWaitForWindowActive(lines));
+                    FlexGrid* grid = lines->ui().gridDataLine;
+                    row = 1;
+                    while (row < grid->rows() && grid->rowHeight(row) <= 0) ++row;
+                    QVERIFY(row < grid->rows());
+                    before = grid->textMatrix(row, col);
+                    grid->setFocus();
+                    grid->setCurrent(row, col);
+                    QTRY_VERIFY(grid->isEditing());
+                    PlayKeys(lines, keys, ui);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    after = DrawnCellOf(grid, row, col).text.trimmed();
+                    SaveTestPicture(lines, QStringLiteral("planner"),
+                                    QStringLiteral("dataline-typed-") + QString::fromUtf8(QTest::currentDataTag()));
+                    lines->ui().cmdOK->click();
+                });
+                dialog->ui().cmdDataLine_1->click();  // the styles per measurement
+                dialog->ui().cmdOK->click();
+            });
+            planner->ui().cmdSetting->click();
+            planner->ui().cmdOK->click();
+        });
+    main->ui().cmdMenu_1->click();
+    QCOMPARE(script.opened, (QStringList{"frm傾斜List", "frm傾斜Input", "frmPlanGraph", "frmGraphSetting", "frmDataLine"}));
+    QVERIFY2(ui.boxes.isEmpty(), qPrintable(ui.texts().join('\n')));
+
+    QCOMPARE(after, shown == QLatin1String("kept") ? before : shown);
+    const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, surveyId);
+    QVERIFY(stored.SheetList[1].MeasurementLines.HasEntry(row));
+    const GraphLineRecord& line = stored.SheetList[1].MeasurementLines[row];
+    QCOMPARE(QString::number(col == 3 ? line.Line.LineWidth : line.Mark.MarkSize), after);
 }
 
 QTEST_MAIN(PlannerRealPathQTest)

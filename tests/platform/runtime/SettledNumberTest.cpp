@@ -146,4 +146,68 @@ TEST(SettledNumberTest, ABoxTakesANumberOnItsWayAndTheMarkersWhereItReadsThem) {
     }
 }
 
+TEST(SettledNumberTest, ABoxThatKeepsNoNegativeNumberTakesNoMinusSign) {
+    const struct {
+        const char16_t* typed;
+        bool number;  // a box without markers takes it
+        bool marker;  // a box with markers takes it (the dash alone)
+    } cases[] = {{u"-", false, true},   {u"－", false, true},  {u"−", false, true},   {u" - ", false, true},
+                 {u"-3", false, false}, {u"－３", false, false}, {u"-.5", false, false}, {u"3", true, true},
+                 {u"+3", true, true},   {u".5", true, true},    {u"", true, true},     {u"NP", false, true}};
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        EXPECT_EQ(IsTypedNumberText(typed, false, false), c.number);
+        EXPECT_EQ(IsTypedNumberText(typed, true, false), c.marker);
+    }
+}
+
+TEST(SettledNumberTest, ACellWhoseReaderTakesNoMarkersShowsANumberOrNothing) {
+    const QString rainfall = QStringLiteral("####0.0");
+    const struct {
+        const char16_t* typed;
+        const char16_t* shown;
+    } cases[] = {{u"", u""},          {u" 　", u""},        {u"-", u"0.0"},        {u"－", u"0.0"},
+                 {u"12.45", u"12.5"}, {u"１２５０", u"1250.0"}, {u"-3", u"-3.0"},      {u"1E400", u""},
+                 {u"NP", u"0.0"}};
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        const QString shown = SettleForPattern(typed, rainfall, false);
+        EXPECT_EQ(shown, QString::fromUtf16(c.shown));
+        EXPECT_EQ(SettleForPattern(shown, rainfall, false), shown);  // left again, it stays
+        EXPECT_EQ(ReadNumberMarker(shown) == NumberMarker::None, !shown.isEmpty());
+    }
+}
+
+TEST(SettledNumberTest, AWholeNumberBoxTakesOnlyWholeNumbersWithinItsRange) {
+    const NumberRange widths{0, 32767, 0}, rows{10, 99, 0}, offsets{-50, 50, 0};
+    const struct {
+        const char16_t* typed;
+        NumberRange range;
+        bool taken;
+    } cases[] = {
+        // whole numbers on their way, up to the limit on their side
+        {u"", widths, true},         {u"2", widths, true},         {u"32767", widths, true},
+        {u"0", widths, true},        {u"+7", widths, true},        {u"３２", widths, true},
+        {u" 12 ", widths, true},     {u"5", rows, true},           {u"-", offsets, true},
+        {u"-50", offsets, true},     {u"－５", offsets, true},      {u"50", offsets, true},
+        // a point, a sign where the range has no negatives, a number past its limit: refused
+        {u"2.", widths, false},      {u"2.7", widths, false},      {u".", widths, false},
+        {u"32768", widths, false},   {u"99999", widths, false},    {u"-", widths, false},
+        {u"-3", widths, false},      {u"ー3", widths, false},      {u"1,5", widths, false},
+        {u"100", rows, false},       {u"-51", offsets, false},     {u"51", offsets, false},
+        {u"NP", widths, false},      {u"1e3", widths, false},      {u"9999999999999999999999", widths, false}};
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString() + " in " + std::to_string(c.range.low) + ".." + std::to_string(c.range.high));
+        EXPECT_EQ(IsTypedWholeNumberText(typed, c.range), c.taken);
+        if (c.taken) {
+            // what a taken text settles to is a whole number the box takes again
+            EXPECT_TRUE(IsTypedWholeNumberText(SettleInRange(typed, c.range).text, c.range));
+        }
+    }
+}
+
 }  // namespace
+

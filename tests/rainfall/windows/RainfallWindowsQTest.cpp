@@ -15,6 +15,7 @@
 #include "PrintJobControl.h"
 #include "ProgramFolderFixture.h"
 #include "ProgramFolders.h"
+#include "PlayedKeys.h"
 #include "ProgramSettings.h"
 #include "RainfallDayGrid.h"
 #include "RainfallWindows.h"
@@ -340,7 +341,7 @@ private slots:
             QCOMPARE(grid->rows(), 3);
             QCOMPARE(grid->row(), 2);
             QCOMPARE(grid->col(), 0);
-            QCOMPARE(grid->textMatrix(1, 1), QStringLiteral("5"));
+            QCOMPARE(grid->textMatrix(1, 1), QStringLiteral("5.0"));  // through the column's pattern
             QCOMPARE(grid->textMatrix(2, 0), QStringLiteral("2008/05/02"));
             QTRY_VERIFY(u.dtPick->isVisible());
             QCOMPARE(u.dtPick->date(), QDate(2008, 5, 2));
@@ -518,7 +519,7 @@ private slots:
             u.cmdOK->click();
             u.cmdClose->click();
         });
-        QCOMPARE(shown, QStringLiteral("9"));
+        QCOMPARE(shown, QStringLiteral("9.0"));
         QCOMPARE(storedRainfallOn(1, TextToDate(date)), 9.0);
     }
 
@@ -653,6 +654,96 @@ private slots:
             u.cmdClose->click();
         });
         QCOMPARE(StoredRainfallDays(key), expected);
+    }
+
+    // The keys of a number cell as a number box takes them (each "refused:" key rings the bell and
+    // changes nothing), typed over a day's rainfall in the daily grid and over an empty day of the annual
+    // table; once left, each cell shows through "###0.0" what the file then holds for its day ("(kept)":
+    // the text it had, no row: nothing or 0.0 shown).
+    static void addTypedRainfallRows() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("stored");  // MissingValue: no row of the day; -1: the rain the day had
+        QTest::newRow("1,250") << QStringList{"1", "refused:,", "250"} << "1250.0" << 1250.0;
+        QTest::newRow("2,5") << QStringList{"2", "refused:,", "5"} << "25.0" << 25.0;
+        QTest::newRow("full-width comma") << QStringList{"１", "refused:，", "２"} << "12.0" << 12.0;
+        QTest::newRow("long-vowel mark") << QStringList{"refused:ー", "3"} << "3.0" << 3.0;
+        QTest::newRow("second point") << QStringList{"1.2", "refused:.", "5"} << "1.3" << 1.3;
+        QTest::newRow("letters") << QStringList{"7", "refused:mm"} << "7.0" << 7.0;
+        QTest::newRow("more decimals than shown") << QStringList{"12.34"} << "12.3" << 12.3;
+        QTest::newRow("NP is no rainfall") << QStringList{"refused:NP"} << "(kept)" << -1.0;
+        QTest::newRow("dash or minus") << QStringList{"refused:－-", "3"} << "3.0" << 3.0;
+        QTest::newRow("zero is no rainfall") << QStringList{"0"} << "0.0" << MissingValue;
+        QTest::newRow("blank") << QStringList{"Delete"} << "" << MissingValue;
+    }
+    static void compareShownAndStored(const QString& shownNow, const QString& shownBefore, double held,
+                                      const QString& shown, double stored) {
+        QCOMPARE(shownNow, shown == QLatin1String("(kept)") ? shownBefore : shown);
+        if (stored < 0) QCOMPARE(FormatFixedWidth(held, QStringLiteral("###0.0")).trimmed(), shownBefore);
+        else QCOMPARE(held, stored);
+        if (held > MissingValue) QCOMPARE(Runtime::ReadLeadingNumber(shownNow), held);  // the cell shows what the file holds
+        else QVERIFY2(Runtime::ReadLeadingNumber(shownNow) == 0, qPrintable(shownNow));
+    }
+
+    void aTypedRainfallShowsWhatTheFileHolds_data() { addTypedRainfallRows(); }
+    void aTypedRainfallShowsWhatTheFileHolds() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        QFETCH(double, stored);
+        RecordingUi ui;
+        QString date, before, after;
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            FlexGrid* grid = u.grid雨量;
+            grid->scrollToTop();
+            date = grid->textMatrix(2, 0);
+            before = DrawnCellOf(grid, 2, 1).text.trimmed();
+            QVERIFY(Runtime::ReadLeadingNumber(before) > 0);
+            goToCell(grid, 2, 1);
+            QTRY_VERIFY(grid->isEditing());
+            PlayKeys(&w, keys, ui);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            after = DrawnCellOf(grid, 2, 1).text.trimmed();
+            SaveTestPicture(&w, QStringLiteral("rainfall"), QStringLiteral("input-rainfall-typed-") + QString::fromUtf8(QTest::currentDataTag()));
+            u.cmdOK->click();
+            QCOMPARE(w.mode(), 0);
+            u.cmdClose->click();
+        });
+        QVERIFY2(ui.boxes.isEmpty(), qPrintable(ui.texts().join(u'\n')));
+        compareShownAndStored(after, before, storedRainfallOn(1, TextToDate(date)), shown, stored);
+    }
+
+    void theAnnualTableShowsWhatTheFileHolds_data() { addTypedRainfallRows(); }
+    void theAnnualTableShowsWhatTheFileHolds() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        QFETCH(double, stored);
+        RecordingUi ui;
+        int day = 1;
+        QString after;
+        scripts[QStringLiteral("frm雨量InputList")] = [&](QDialog* d) {
+            frm雨量InputList* dialog = showAnnualTable(d, QStringLiteral("2008"));
+            QVERIFY(dialog);
+            FlexGrid* table = dialog->ui().grid雨量年表;
+            while (day < 28 && !table->textMatrix(day, 1).trimmed().isEmpty()) ++day;
+            QVERIFY(table->textMatrix(day, 1).trimmed().isEmpty());
+            goToCell(table, day, 1);
+            QTRY_VERIFY(table->isEditing());
+            PlayKeys(dialog, keys, ui);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            after = DrawnCellOf(table, day, 1).text.trimmed();
+            SaveTestPicture(dialog, QStringLiteral("rainfall"), QStringLiteral("year-table-typed-") + QString::fromUtf8(QTest::currentDataTag()));
+            dialog->ui().cmdOK->click();
+        };
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            u.cmdListInput->click();
+            u.cmdOK->click();
+            QCOMPARE(w.mode(), 0);
+            u.cmdClose->click();
+        });
+        QVERIFY2(ui.boxes.isEmpty(), qPrintable(ui.texts().join(u'\n')));
+        compareShownAndStored(after, QString(), storedRainfallOn(1, Runtime::DateSerial(2008, 1, day)), shown, stored);
     }
 
     void sortingByPlaceRenumbersAndKeepsTheSelection() {
