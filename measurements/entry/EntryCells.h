@@ -16,6 +16,8 @@ public:
     // Cells outside the grid read as "" and ignore writes.
     virtual QString text(int row, int col) const = 0;
     virtual void setText(int row, int col, const QString& text) = 0;
+    // What a pasted text is kept as in a cell of the column: what the column shows of it; a matrix keeps it as it is.
+    virtual QString settledText(int, const QString& text) const { return text; }
     // Colours are red + 256 green + 65536 blue; a cell never coloured reads as -1.
     virtual int backColor(int row, int col) const = 0;
     virtual void setBackColor(int row, int col, int rgb) = 0;

@@ -2,6 +2,8 @@
 
 #include "EntryGridRules.h"
 
+#include "LeadingNumber.h"
+#include "NumberMarkers.h"
 #include "StringSub01.h"
 #include "StringSub02.h"
 
@@ -174,6 +176,15 @@ QStringList splitLines(const QString& text)
     return t.split(QLatin1Char('\n'));
 }
 
+// Whether a pasted field holds what a cell of the grid can keep: nothing, a marker, or one number as the whole field
+// (blanks at both ends aside), in any width.
+bool readsAsCellValue(const QString& field)
+{
+    if (Runtime::ReadNumberMarker(field) != Runtime::NumberMarker::None) return true;
+    const Runtime::TypedNumber number = Runtime::ReadTypedNumber(field);
+    return number.wholeText && !number.beyondRange;
+}
+
 PastedRange paste(const EntryGridColumns& columns, EntryCells& cells, const EntryGridState& state,
                   const QString& text)
 {
@@ -187,7 +198,12 @@ PastedRange paste(const EntryGridColumns& columns, EntryCells& cells, const Entr
     for (int i = 0; i < parts.size() && range.top + i <= range.bottom; ++i) {
         const QStringList values = parts[i].split(QLatin1Char('\t'));
         for (int j = 0; j < values.size() && range.left + j <= range.right; ++j)
-            cells.setText(range.top + i, range.left + j, values[j]);
+            if (!readsAsCellValue(values[j])) return PastedRange{false, 0, 0, 0, 0, values[j]};
+    }
+    for (int i = 0; i < parts.size() && range.top + i <= range.bottom; ++i) {
+        const QStringList values = parts[i].split(QLatin1Char('\t'));
+        for (int j = 0; j < values.size() && range.left + j <= range.right; ++j)
+            cells.setText(range.top + i, range.left + j, cells.settledText(range.left + j, values[j]));
     }
     recalc(columns, cells, state);
     return range;

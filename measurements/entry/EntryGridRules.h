@@ -66,6 +66,9 @@ bool KeepStrainCursor(EntryCells& cells, const EntryGridState& state, bool edito
 struct PastedRange {
     bool pasted = false;
     int top = 0, left = 0, bottom = 0, right = 0;
+    // A field bound for a cell that reads as no number ("1,250", "12mm"): a cell holding it would show one text and
+    // give another value, so nothing at all is pasted. Empty when the text was pasted or was no block.
+    QString unreadable;
 };
 PastedRange PasteTiltText(EntryCells& cells, const EntryGridState& state, const QString& text);
 PastedRange PasteStrainText(EntryCells& cells, const EntryGridState& state, const QString& text);

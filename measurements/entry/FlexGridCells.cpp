@@ -12,6 +12,7 @@ void FlexGridCells::setText(int row, int col, const QString& text)
 {
     if (m_grid->textMatrix(row, col) != text) m_grid->setTextMatrix(row, col, text);
 }
+QString FlexGridCells::settledText(int col, const QString& text) const { return m_grid->settledText(col, text); }
 int FlexGridCells::backColor(int row, int col) const { return m_grid->cellBackColor(row, col); }
 void FlexGridCells::setBackColor(int row, int col, int rgb)
 {

@@ -14,6 +14,7 @@ public:
     int cols() const override;
     QString text(int row, int col) const override;
     void setText(int row, int col, const QString& text) override;
+    QString settledText(int col, const QString& text) const override;
     int backColor(int row, int col) const override;
     void setBackColor(int row, int col, int rgb) override;
     int row() const override;

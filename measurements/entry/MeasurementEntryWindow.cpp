@@ -358,6 +358,13 @@ bool MeasurementEntryWindow::handleClipboardKey(int key, Qt::KeyboardModifiers m
                                       ? PasteStrainText(m_cells, state, clipboard->text())
                                       : PasteTiltText(m_cells, state, clipboard->text());
         if (range.pasted) m_grid->selectRange(range.top, range.left, range.bottom, range.right);
+        if (!range.unreadable.isEmpty()) {
+            // The field as it was copied, cut where a long one would widen the box past the screen.
+            const QString field = range.unreadable.size() > 40 ? range.unreadable.left(40) + QChar(0x2026)
+                                                                : range.unreadable;
+            MsgBox(QStringLiteral("貼り付けるデータに数値でない値[%1]が有ります。\n貼り付けを中止しました。").arg(field),
+                   vbExclamation);
+        }
         return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
+#include <memory>
 
 #include "CellEditorTyping.h"
 #include "FittingItemDelegate.h"
@@ -427,6 +428,12 @@ void FlexGrid::setColWholeNumbers(int c, int low, int high)
     rule.whole = true;
     rule.low = low;
     rule.high = high;
+}
+
+QString FlexGrid::settledText(int c, const QString& text) const
+{
+    const std::unique_ptr<TypedNumberCheck> check(newNumberCheck(c, nullptr));
+    return check ? check->settled(text) : text;
 }
 
 TypedNumberCheck* FlexGrid::newNumberCheck(int c, QObject* parent) const

@@ -103,6 +103,9 @@ public:
     void setColMarkers(int col, bool on);
     void setColNegatives(int col, bool on);
     void setColWholeNumbers(int col, int low, int high);
+    // What a text entered into a cell of the column otherwise than by typing (pasted) is kept as: settled by the
+    // column's rule as a typed text is when its editor closes; a column of free text keeps it as it is.
+    QString settledText(int col, const QString& text) const;
     void setBackColor(int rgb);
 
     // The grid's own text editor (editable() lets the user type into data cells). It opens only on a cell in view

@@ -44,8 +44,10 @@ TEST(EntryPaste, ABlockPastTheLastRowAndColumnIsCut)
     DigitSettingsGuard digits(false, 3);
     TextMatrix m = EightRows();
     m.setCurrent(7, 12);
+    // The fields cut off (the fourth column, the third line) are never read: letters there do not stop the paste.
     const PastedRange range =
-        PasteTiltText(m, EntryGridState{}, "a\tb\tc\td\ne\tf\tg\th\ni\tj\tk\tl");
+        PasteTiltText(m, EntryGridState{}, "1\t2\t3\tx\n4\t5\t6\tx\nx\tx\tx\tx");
+    EXPECT_TRUE(range.pasted);
     EXPECT_EQ((std::array{range.top, range.left, range.bottom, range.right}), (std::array{7, 12, 8, 14}));
     EXPECT_EQ(m.rows(), 9);
     EXPECT_EQ(m.cols(), 15);
@@ -56,6 +58,33 @@ TEST(EntryPaste, ABlockPastTheLastRowAndColumnIsCut)
     EXPECT_EQ(Cells(strain, 2, 1, 4), (QStringList{"1.5", "9", "1", "4.000"}));
     EXPECT_EQ(Cells(strain, 3, 1, 4), (QStringList{"2.5", "8", "2", "3.000"}));
     EXPECT_EQ(strain.rows(), 4);
+}
+
+// A field bound for a cell that reads as no number stops the whole paste: no cell changes, and the field is named.
+TEST(EntryPaste, AFieldThatReadsAsNoNumberPastesNothing)
+{
+    const struct {
+        const char* text;
+        const char* unreadable;
+    } cases[] = {
+        {"1\t2\n3\t1,250", "1,250"},
+        {"2,5\t2\n3\t4", "2,5"},
+        {"1\tー3\n3\t4", "ー3"},
+        {"1\t2\n12mm\t4", "12mm"},
+        {"1\tabc\n3\t4", "abc"},
+        {"1E400\t2\n3\t4", "1E400"},
+        {"1\t2\t3\n.\t4\t5", "."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextMatrix m = EightRows();
+        m.setCurrent(3, 2);
+        const PastedRange range = PasteTiltText(m, EntryGridState{}, QString::fromUtf8(c.text));
+        EXPECT_FALSE(range.pasted);
+        EXPECT_EQ(range.unreadable, QString::fromUtf8(c.unreadable));
+        for (int r = 1; r <= 8; ++r)
+            EXPECT_EQ(Cells(m, r, 1, 4), (QStringList{QString::number(r * 0.5, 'f', 2), "", "", ""})) << "row " << r;
+    }
 }
 
 TEST(EntryPaste, PastedReferencesStayOnlyInLaterMeasurements)

@@ -37,6 +37,8 @@
 #include "ui_frm歪List.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <functional>
 #include <cmath>
 #include <QDir>
@@ -416,6 +418,64 @@ private slots:
         QCOMPARE(after, shown);
         QVERIFY2(SameBits(held, stored), qPrintable(QString::number(held)));
         QVERIFY2(SameBits(TextToValue(after), held), qPrintable(after));  // the cell shows what the file holds
+    }
+
+    // A block pasted by Ctrl+V over the first passes X1 and Y1 of the first two depths: pasted whole when every field
+    // its cells take reads as a number or a marker, each cell showing it through the column's pattern; otherwise a box
+    // names the first field that does not and nothing is pasted. No cell shows one text while the file holds another.
+    void aPastedBlockIsTakenOnlyWhenEveryFieldReadsAsAValue_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QString>("refused");  // the field the box names; empty: the block is pasted
+        QTest::newRow("numbers, markers, blank, full width") << "1.5\t-2e-3\r\nnp\t１２．５６７\r\n" << "";
+        QTest::newRow("a field cut off past the last column is not read") << "1.5\t2" + QString(13, u'\t') + "x\r\n3\t4\r\n" << "";
+        QTest::newRow("thousands comma") << "1.5\t1,250\r\n3\t4\r\n" << "1,250";
+        QTest::newRow("decimal comma") << "1.5\t2\r\n2,5\t4\r\n" << "2,5";
+        QTest::newRow("long-vowel mark") << "ー3\t2\r\n3\t4\r\n" << "ー3";
+        QTest::newRow("a unit after the number") << "1.5\t2\r\n3\t4mm\r\n" << "4mm";
+        QTest::newRow("beyond the range of a number") << "1e400\t2\r\n3\t4\r\n" << "1e400";
+    }
+
+    void aPastedBlockIsTakenOnlyWhenEveryFieldReadsAsAValue()
+    {
+        QFETCH(QString, block);
+        QFETCH(QString, refused);
+        const int32_t id = SurveyWorld::storedHeads(InclinometerKind).value(0).section(u':', 0, 0).toInt();
+        QStringList shown, drawn;
+        ScriptedChildren script;
+        RecordingUi ui;
+        scriptNewTiltEntry(script, QStringLiteral("貼り付け"), [&](frm傾斜Experiment* entry) {
+            entry->mnuInputType[0]->trigger();
+            FlexGrid* grid = entry->grid();
+            QTRY_VERIFY(grid->isEditing());
+            QCOMPARE(grid->row(), 1);
+            QCOMPARE(grid->col(), 2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // out of the editor: keys reach the grid
+            QTRY_COMPARE(QApplication::focusWidget(), grid);
+            QGuiApplication::clipboard()->setText(block);
+            QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+            shown = rowTexts(grid, 1, 2, 3) + rowTexts(grid, 2, 2, 3);
+            for (const auto& [row, col] : {std::pair{1, 2}, {1, 3}, {2, 2}, {2, 3}}) drawn << DrawnCellOf(grid, row, col).text.trimmed();
+            SaveTestPicture(entry, QStringLiteral("entry"), QStringLiteral("pasted-") + QString::fromUtf8(QTest::currentDataTag()));
+        });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened.size(), 3);
+        const MeasurementRecord* added = measurementBy(SurveyWorld::storedSurvey(InclinometerKind, id), QStringLiteral("貼り付け"));
+        QVERIFY(added);
+        QVERIFY(added->Rows.UpperBound() >= 2);
+        const QList<double> held{added->Rows[1].指示値X1, added->Rows[1].指示値Y1, added->Rows[2].指示値X1,
+                                 added->Rows[2].指示値Y1};
+        if (refused.isEmpty()) {
+            QVERIFY2(ui.boxes.isEmpty(), qPrintable(ui.texts().join(u'\n')));
+            QVERIFY(!shown.join(QString()).isEmpty());
+        } else {
+            QCOMPARE(ui.texts(), QStringList{QStringLiteral("貼り付けるデータに数値でない値[%1]が有ります。\n貼り付けを中止しました。").arg(refused)});
+            QCOMPARE(ui.boxes[0].style, int(vbExclamation));
+            QCOMPARE(shown, QStringList(4, QString()));
+        }
+        for (int k = 0; k < 4; ++k)  // each cell shows what the file holds
+            QVERIFY2(SameBits(TextToValue(shown[k]), held[k]) && shown[k] == drawn[k],
+                     qPrintable(QStringLiteral("cell %1: %2 (%3 drawn), %4 held").arg(k).arg(shown[k], drawn[k]).arg(held[k])));
     }
 
     // Readings typed down the X1 column (列単位(縦)入力) past the rows the grid shows: each goes into an editor laid

@@ -409,11 +409,11 @@ void EntryWindowQTest::selectModeCopiesARange()
     w->grid()->selectRange(1, 2, 2, 3);
     QTest::keyClick(w->grid(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("21.00\t2.00\r\n22.00\t2.00"));
-    // Paste it two rows lower: the block is cut at the last row.
+    // Paste it two rows lower: the block is cut at the last row, and its cells hold what a typed 7 would.
     QGuiApplication::clipboard()->setText(QStringLiteral("7\t1\r\n8\t1\r\n"));
     w->grid()->setCurrent(3, 2);
     QTest::keyClick(w->grid(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w->grid()->textMatrix(3, 2), QStringLiteral("7"));
+    QCOMPARE(w->grid()->textMatrix(3, 2), QStringLiteral("7.00"));
     QCOMPARE(w->grid()->rows(), 4);
     w->mnuEditModeInput->trigger();
     QVERIFY(w->mnuEditModeInput->isChecked());
