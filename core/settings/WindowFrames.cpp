@@ -44,9 +44,13 @@ std::optional<QMargins> runFrameFor(const QWidget* window) {
     return frames.fixed ? frames.fixed : frames.sizable;
 }
 
-// The frame reported now; one with a side below zero (read while the window manager is still putting
-// the window into its frame) counts as none yet.
+// The frame reported now. Until the window manager has mapped a shown window (its native window is
+// exposed) it is still putting the window into its frame, and what is read meanwhile may be a passing
+// state: the client area still at the frame's top left with all of the frame to its right and below, or a
+// side below zero. That counts as no frame yet; so does a side below zero at any time.
 QMargins reportedFrame(const QWidget* window) {
+    const QWindow* native = window->windowHandle();
+    if (window->isVisible() && !(native && native->isExposed())) return QMargins();
     const QMargins frame = frameSource()(window);
     const bool whole = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
     return whole ? frame : QMargins();

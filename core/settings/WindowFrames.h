@@ -24,7 +24,8 @@ QRect OuterFrameOf(const QWidget* window);
 
 // Places the window so that its outer frame is `outer` (pixels); a fixed-size window keeps its
 // size. Before the window manager has framed the window the expected frame is assumed, and the
-// window is put right once, as soon as its real frame is known after it is shown.
+// window is put right once, as soon as its real frame is known after it is shown (once the window
+// manager has mapped it: a frame read while it is still framing the window is not taken).
 void PlaceOuterFrame(QWidget* window, const QRect& outer);
 
 // Where the frames (title bar and borders around the client area) come from. The program leaves the

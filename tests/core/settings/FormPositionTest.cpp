@@ -1,6 +1,7 @@
 #include "RegSub01.h"
 #include "RegistryStore.h"
 #include "TempSettingsStore.h"
+#include "WindowFrames.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -8,6 +9,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -49,19 +51,47 @@ protected:
     double screenWidth = 0;
 };
 
+// Lets the event loop run until the condition holds or the time (milliseconds) has passed.
+template <typename Condition>
+bool eventually(Condition condition, int milliseconds = 1000) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
 // A window manager as these tests play it: it frames a shown window some time after it is shown,
 // putting the frame where the window asked for its frame (the client area moves by the frame's top left),
-// and takes the frame away again when the window is hidden, leaving the client where the frame was.
+// and maps it, and takes the frame away again when the window is hidden, leaving the client where the
+// frame was.
 class FakeWindowManager {
 public:
     explicit FakeWindowManager(const QMargins& frame) : m_frame(frame) {
-        SetWindowFrameSource([this](const QWidget* w) { return m_framed.contains(w) ? m_frame : QMargins(); });
+        SetWindowFrameSource([this](const QWidget* w) {
+            if (m_passing.contains(w))
+                return QMargins(0, 0, m_frame.left() + m_frame.right(), m_frame.top() + m_frame.bottom());
+            return m_framed.contains(w) ? m_frame : QMargins();
+        });
     }
     ~FakeWindowManager() { SetWindowFrameSource({}); }
     void frame(QWidget* window) {
         const QPoint asked = window->frameGeometry().topLeft();  // the platform's own frame, if any
         m_framed.insert(window);
         window->setGeometry(QRect(asked + QPoint(m_frame.left(), m_frame.top()), window->size()));
+        mapped(window);
+    }
+    // Shows a window the program placed by its client area, and frames it as a real window manager does
+    // before it maps it: meanwhile the frame reads as a passing state (the client area at the frame's top
+    // left, all of the frame to its right and below), and the window is reported at a place of the
+    // manager's own (the screen's corner) before it is put back where it asked to be.
+    void showAndFrameByStages(QWidget* window) {
+        m_passing.insert(window);
+        window->show();
+        const QRect asked = window->geometry();
+        window->setGeometry(QRect(QPoint(0, 0), asked.size()));
+        window->setGeometry(asked);
+        m_passing.remove(window);
+        m_framed.insert(window);
+        mapped(window);
     }
     // The program restores the window and shows it; the window manager frames it.
     void open(QWidget* window, const QString& name) {
@@ -76,17 +106,17 @@ public:
     QRect outer(const QWidget* window) const { return window->geometry().marginsAdded(m_frame); }
 
 private:
+    // The window is mapped: once it is exposed, the program takes the frame on its next look.
+    void mapped(QWidget* window) const {
+        QWidget notShownYet;  // expects the frame last seen in the run
+        eventually(
+            [&] { return window->windowHandle()->isExposed() && ExpectedFrameMargins(&notShownYet) == m_frame; });
+    }
+
     QMargins m_frame;
     QSet<const QWidget*> m_framed;
+    QSet<const QWidget*> m_passing;
 };
-
-// Lets the event loop run until the condition holds or the time (milliseconds) has passed.
-template <typename Condition>
-bool eventually(Condition condition, int milliseconds = 1000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
-}
 
 const QMargins Frame(4, 30, 4, 4);  // borders of 4 px, a title bar of 26 px
 
@@ -252,4 +282,42 @@ TEST_F(FormPositionTest, ASizeTheProgramGivesAfterRestoringStaysOnceFramed) {
     eventually([] { return false; }, 100);  // the frame settles
     EXPECT_EQ(window.size(), QSize(500, 400));
     EXPECT_EQ(wm.outer(&window).topLeft(), QPoint(100, 120));
+}
+
+// What is read while the window manager is still framing a shown window, before it maps it, is not the
+// frame: a window placed by its client area (restored as it is shown) still comes with its outer frame
+// where it was left, whether the frame was seen before in the run or not.
+TEST_F(FormPositionTest, AWindowFramedByStagesComesWhereItWasLeft) {
+    struct Row {
+        const char* name;
+        bool frameSeenBefore;
+        bool sizable;
+    };
+    const Row rows[] = {{"sizable, frame seen before", true, true},
+                        {"fixed size, frame seen before", true, false},
+                        {"the first window of the run", false, true}};
+    const QRect outer(100, 120, 408, 334);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeWindowManager wm(Frame);  // frames seen before are forgotten
+        QWidget earlier;
+        if (row.frameSeenBefore) {
+            earlier.resize(200, 100);
+            wm.open(&earlier, QStringLiteral("Main"));
+        }
+        storeOuter(QStringLiteral("frmGraphSetting"), outer);
+        QWidget window;
+        if (row.sizable)
+            window.resize(50, 50);
+        else
+            window.setFixedSize(400, 300);
+        window.winId();  // placed once its native window exists, as a window that arranges itself as it is shown
+        RestoreFormPosition(&window, QStringLiteral("frmGraphSetting"));
+        wm.showAndFrameByStages(&window);
+        EXPECT_TRUE(eventually([&] { return wm.outer(&window) == outer; }))
+            << wm.outer(&window).x() << "," << wm.outer(&window).y() << " " << wm.outer(&window).width() << "x"
+            << wm.outer(&window).height();
+        SaveFormPosition(&window, QStringLiteral("frmGraphSetting"));
+        EXPECT_EQ(storedOuter(QStringLiteral("frmGraphSetting")), outer);
+    }
 }
