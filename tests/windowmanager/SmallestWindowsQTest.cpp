@@ -106,7 +106,7 @@ class SmallestWindowsQTest : public QObject {
         if (!sizable.contains(entry)) sizable << entry;
         if (window->layout()) window->layout()->activate();  // its smallest after a change of mode or page
         AskWindowManagerToResize(window, QSize(1, 1));
-        QTest::qWaitFor([window] { return window->size() == window->minimumSize(); }, 2000);
+        (void)QTest::qWaitFor([window] { return window->size() == window->minimumSize(); }, 2000);
         WaitForSettledFrame(window);
         if (window->size() != window->minimumSize())
             faults << QStringLiteral("%1 %2: left at %3 x %4, its smallest is %5 x %6")
@@ -272,7 +272,7 @@ private slots:
             auto* action = main.findChild<QAction*>(start);
             QVERIFY(action && action->isEnabled());
             action->trigger();
-            QTest::qWaitFor([this, &expected] { return reached(expected.last()); }, 5000);
+            (void)QTest::qWaitFor([this, &expected] { return reached(expected.last()); }, 5000);
         }
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window != &main && window->isVisible()) window->close();
@@ -309,7 +309,7 @@ private slots:
             outOfReach << LayoutFaults(child);
             if (opened.size() == 1) {
                 AskWindowManagerToResize(child, QSize(1, 1));
-                QTest::qWaitFor([child] { return child->size() == child->minimumSize(); }, 2000);
+                (void)QTest::qWaitFor([child] { return child->size() == child->minimumSize(); }, 2000);
                 WaitForSettledFrame(child);
                 smallest << child->size();
                 for (const QString& name : graphSettingsControlsOutOfReach(child))
