@@ -80,7 +80,7 @@ void BindSeriesStyles(int32_t mode, QWidget* source, frmDataLine* window, bool p
     const auto* from = source ? source->findChild<KeyedStatusBar*>(QStringLiteral("sbStatusBar")) : nullptr;
     int32_t s = 0;
     int32_t g = 0;
-    for (const QString key : {QStringLiteral("調査ID"), QStringLiteral("図面№"), QStringLiteral("グラフ№")}) {
+    for (const QString& key : {QStringLiteral("調査ID"), QStringLiteral("図面№"), QStringLiteral("グラフ№")}) {
         const int32_t value = GetStatusPanelValue(from, key);
         SetStatusPanelValue(ui.sbStatusBar, key, value);
         if (key == QStringLiteral("図面№"))

@@ -31,7 +31,7 @@ std::vector<DataFileUpgradeStep> buildSteps() {
                       column(QStringLiteral("歪み計測定"), QStringLiteral("初期値測定日時"), ColumnType::Date)}});
 
     DataFileUpgradeStep printSettings{102, {}, {}};
-    for (const QString table : {QStringLiteral("孔内傾斜計詳細"), QStringLiteral("歪み計詳細")}) {
+    for (const QString& table : {QStringLiteral("孔内傾斜計詳細"), QStringLiteral("歪み計詳細")}) {
         printSettings.columns.push_back(column(table, QStringLiteral("測定表_用紙Size"), ColumnType::Long));
         printSettings.columns.push_back(column(table, QStringLiteral("測定表_方向図描画Fiag"), ColumnType::YesNo));
         printSettings.columns.push_back(column(table, QStringLiteral("測定表_LineN"), ColumnType::Double));
@@ -42,9 +42,9 @@ std::vector<DataFileUpgradeStep> buildSteps() {
     steps.push_back({103, {}, {column(chart, QStringLiteral("ScaleType"), ColumnType::Long)}});
 
     DataFileUpgradeStep styles{104, {}, {}};
-    for (const QString prefix : {QStringLiteral("孔内傾斜計"), QStringLiteral("歪み計")}) {
+    for (const QString& prefix : {QStringLiteral("孔内傾斜計"), QStringLiteral("歪み計")}) {
         addStyleColumns(styles.columns, prefix + QStringLiteral("測定"), QString());
-        for (const QString suffix : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
+        for (const QString& suffix : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
             addStyleColumns(styles.columns, prefix + QStringLiteral("深度"), suffix);
     }
     steps.push_back(styles);

@@ -193,7 +193,7 @@ PastedRange paste(const EntryGridColumns& columns, EntryCells& cells, const Entr
     PastedRange range;
     if (lines <= 1 || fields <= 0 || cells.row() < 1) return range;
     range = {true, cells.row(), cells.col(), std::min(cells.row() + lines - 1, cells.rows() - 1),
-             std::min(cells.col() + fields - 1, columns.lastCol())};
+             std::min(cells.col() + fields - 1, columns.lastCol()), {}};
     const QStringList parts = splitLines(text);
     for (int i = 0; i < parts.size() && range.top + i <= range.bottom; ++i) {
         const QStringList values = parts[i].split(QLatin1Char('\t'));

@@ -64,7 +64,7 @@ OpenResult Connection::openHandle(const QString& path, const QString& password, 
     struct stat st {};
     const int statError = ::stat(name.name().constData(), &st) == 0 ? 0 : errno;
     if (statError == 0 && S_ISDIR(st.st_mode))
-        return refuse(OpenResult::Missing, FileFault{FaultKind::Missing, absolute, EISDIR, 0, {}},
+        return refuse(OpenResult::Missing, FileFault{FaultKind::Missing, absolute, EISDIR, 0, {}, {}, {}},
                       QStringLiteral("no database file at %1").arg(absolute));
     if (!create && statError != 0)
         return refuse(statError == ENOENT || statError == ENOTDIR ? OpenResult::Missing : OpenResult::Failed,
@@ -91,7 +91,7 @@ OpenResult Connection::openHandle(const QString& path, const QString& password, 
     const QByteArray key = password.toUtf8();
     if (!key.isEmpty() && sqlite3_key(db, key.constData(), int(key.size())) != SQLITE_OK) {
         sqlite3_close_v2(db);
-        return refuse(OpenResult::Failed, FileFault{FaultKind::Refused, absolute, 0, 0, {}},
+        return refuse(OpenResult::Failed, FileFault{FaultKind::Refused, absolute, 0, 0, {}, {}, {}},
                       QStringLiteral("the key could not be applied"));
     }
     // The key is checked only when a page is read: probe now.

@@ -112,7 +112,7 @@ TEST(PeriodDays, EveryDayOfAPeriodHoweverLongAndNoneOfAPeriodThatIsNoDate) {
             ++n;
         }
         EXPECT_EQ(n, r.count);
-        if (n > 0) EXPECT_EQ(previous, r.last);
+        if (n > 0) { EXPECT_EQ(previous, r.last); }
     }
 }
 

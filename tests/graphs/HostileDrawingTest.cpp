@@ -22,9 +22,9 @@ struct HostileCase {
     int32_t outType;
     bool drawArea;  // the area (0, 100)-(100, 0) set before the call
     std::function<void(ClassCrDraw&)> call;
-    int minSegments, maxSegments;  // lines or AddLine calls it leaves
+    int minSegments = 0, maxSegments = 0;  // lines or AddLine calls it leaves
     // Every segment end lies within this box (hundredths of a millimetre, as sent).
-    double left, top, right, bottom;
+    double left = 0, top = 0, right = 0, bottom = 0;
 };
 
 }  // namespace

@@ -42,7 +42,7 @@ class OutputFocusQTest : public QObject {
             return;
         }
         QTest::mouseClick(button, Qt::LeftButton);
-        QTest::qWaitFor([window, button] { return window->isActiveWindow() && QApplication::focusWidget() == button; },
+        (void)QTest::qWaitFor([window, button] { return window->isActiveWindow() && QApplication::focusWidget() == button; },
                         3000);
         const QWidget* focused = QApplication::focusWidget();
         focusAfter << QStringLiteral("%1 %2: %3").arg(keyOf(window), name,

@@ -35,7 +35,7 @@ Schema schemaOf(const QString& path) {
 Schema upgradedSchema() {
     Schema schema = schemaOf(QStringLiteral(KES_TEMPLATE_FOLDER "/MeasureKR.DB0"));
     QStringList& sheet = schema[QStringLiteral("GraphSheet")];
-    for (const QString name : {QStringLiteral("描画深度"), QStringLiteral("描画測定日")})
+    for (const QString& name : {QStringLiteral("描画深度"), QStringLiteral("描画測定日")})
         if (sheet.removeOne(name + QStringLiteral(":203:0"))) sheet << name + QStringLiteral(":202:1024");
     sheet.sort();
     return schema;
@@ -119,7 +119,7 @@ TEST_F(DataFileCheckTest, RefusesFilesOfAnotherKindOrWithoutInformationRow) {
     for (const auto& [source, change] : cases) {
         SCOPED_TRACE(source);
         const QString path = useCopy(QString::fromUtf8(source), QStringLiteral("Other%1.DKR").arg(ui.boxes.size()));
-        if (change) ASSERT_TRUE(execute(QString::fromUtf8(change)));
+        if (change) { ASSERT_TRUE(execute(QString::fromUtf8(change))); }
         const QByteArray before = fileHash(path);
         ui.boxes.clear();
         EXPECT_FALSE(CheckDataFile(DateSerial(2005, 1, 10), DateSerial(2005, 3, 1)));

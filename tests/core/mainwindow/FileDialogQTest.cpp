@@ -209,7 +209,7 @@ private slots:
             auto* detail = dialog->findChild<QToolButton*>(QStringLiteral("detailModeButton"));
             if (list && detail) {
                 QTest::mouseClick(detail, Qt::LeftButton);
-                QTest::qWaitFor([&] { return rowOf(list, QStringLiteral("写真")) >= 0 && rowOf(list, QStringLiteral("測点A.DKR")) >= 0; }, 5000);
+                (void)QTest::qWaitFor([&] { return rowOf(list, QStringLiteral("写真")) >= 0 && rowOf(list, QStringLiteral("測点A.DKR")) >= 0; }, 5000);
                 const QModelIndex root = list->rootIndex();
                 const int folderRow = rowOf(list, QStringLiteral("写真"));
                 const int fileRow = rowOf(list, QStringLiteral("測点A.DKR"));

@@ -43,7 +43,7 @@ TEST(TextToValueTest, ANumberBeyondTheRangeOfADoubleIsMissing) {
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(bits(TextToValue(text)), bits(expected)) << text.left(20).toStdString();
         // A cell shows what it reads as: a missing value as blanks.
-        if (IsMissing(expected)) EXPECT_EQ(FormatFixedWidth(text, QStringLiteral("###0.0")), QStringLiteral("      "));
+        if (IsMissing(expected)) { EXPECT_EQ(FormatFixedWidth(text, QStringLiteral("###0.0")), QStringLiteral("      ")); }
     }
     EXPECT_EQ(FormatFixedWidth(QStringLiteral("１２．５"), QStringLiteral("###0.0")), QStringLiteral("  12.5"));
 }

@@ -63,7 +63,7 @@ TEST(LoggerCsvLine, OnlyLinesOfThirtyOneFieldsWithADateAreRead) {
         SCOPED_TRACE(c.name);
         const auto read = ReadLoggerLine(c.line);
         ASSERT_EQ(read.has_value(), c.read);
-        if (read) EXPECT_DOUBLE_EQ(read->date, c.date);
+        if (read) { EXPECT_DOUBLE_EQ(read->date, c.date); }
     }
 }
 

@@ -18,7 +18,7 @@ struct ElevationCase {
     ElevationTexts after;
 };
 
-std::ostream& operator<<(std::ostream& out, const ElevationTexts& t)
+[[maybe_unused]] std::ostream& operator<<(std::ostream& out, const ElevationTexts& t)
 {
     return out << '[' << t.ground.toStdString() << '|' << t.mouth.toStdString() << '|' << t.height.toStdString()
                << ']';

@@ -75,7 +75,7 @@ TEST(PlannerLayout, ChartsWithoutAPositionOrASizeAreLeftOut)
         Preview preview(0);
         const QStringList log = preview.draw({row.cells});
         EXPECT_EQ(log.size(), 4 + row.lines + (row.lines ? 1 : 0));
-        if (row.lines) EXPECT_TRUE(log[4].startsWith("Line 100,")) << log[4].toStdString();
+        if (row.lines) { EXPECT_TRUE(log[4].startsWith("Line 100,")) << log[4].toStdString(); }
     }
 }
 

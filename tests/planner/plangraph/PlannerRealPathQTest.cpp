@@ -74,7 +74,7 @@ bool darkNear(const QImage& page, int x, int y, bool acrossX)
 void keepTabPictures(frmPlanGraph* planner)
 {
     planner->show();
-    QTest::qWaitForWindowExposed(planner);
+    if (!QTest::qWaitForWindowExposed(planner)) return;  // no pictures without a window
     for (int tab = 0; tab < 3; ++tab) {
         planner->ui().sstChartSetting->setCurrentIndex(tab);
         QTest::qWait(10);

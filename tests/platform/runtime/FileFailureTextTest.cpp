@@ -42,10 +42,10 @@ TEST(FileFailureTextTest, ALongPathIsShortenedAtFolderSeparators) {
         SCOPED_TRACE(c.name);
         const QString shown = MessagePath(c.path);
         EXPECT_LE(shown.size(), 260);
-        if (!c.shown.isEmpty()) EXPECT_EQ(shown, c.shown);
+        if (!c.shown.isEmpty()) { EXPECT_EQ(shown, c.shown); }
         for (qsizetype i = 0; i < shown.size(); ++i) {
-            if (shown[i].isHighSurrogate()) EXPECT_TRUE(i + 1 < shown.size() && shown[i + 1].isLowSurrogate()) << i;
-            if (shown[i].isLowSurrogate()) EXPECT_TRUE(i > 0 && shown[i - 1].isHighSurrogate()) << i;
+            if (shown[i].isHighSurrogate()) { EXPECT_TRUE(i + 1 < shown.size() && shown[i + 1].isLowSurrogate()) << i; }
+            if (shown[i].isLowSurrogate()) { EXPECT_TRUE(i > 0 && shown[i - 1].isHighSurrogate()) << i; }
         }
     }
 }

@@ -187,7 +187,7 @@ TEST_F(RainfallSheetPdf, EveryNumberOfAFullYearStandsInsideTheRulesOfItsCell) {
         }
         EXPECT_EQ(numbers, days + 31 + 12 + 1);
         EXPECT_GT(grandTotal, 9999.9);  // a year total of five whole digits fits its cell
-        if (year.yearTotal > 0) EXPECT_EQ(grandTotal, year.yearTotal);
+        if (year.yearTotal > 0) { EXPECT_EQ(grandTotal, year.yearTotal); }
         for (const char* header : {"305014", "信濃川", "登川", "清水観測所", "2008年"})
             EXPECT_TRUE(std::any_of(words.begin(), words.end(),
                                     [&](const Word& w) { return w.text == QString::fromUtf8(header); }))

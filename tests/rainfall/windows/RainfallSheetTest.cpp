@@ -192,7 +192,7 @@ TEST_F(RainfallYearJob, FailuresAreToldOnceAndAbortTheJob) {
         ASSERT_EQ(ui.boxes.size(), 1);
         EXPECT_EQ(ui.boxes[0].text, c.message);
         EXPECT_FALSE(log().calls.contains(QStringLiteral("endPrinter()")));
-        if (!c.abortCall.isEmpty()) EXPECT_TRUE(log().calls.contains(c.abortCall));
+        if (!c.abortCall.isEmpty()) { EXPECT_TRUE(log().calls.contains(c.abortCall)); }
         EXPECT_EQ(hourglass.last(), 0);
     }
 }
