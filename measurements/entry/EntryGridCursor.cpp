@@ -194,17 +194,21 @@ PastedRange paste(const EntryGridColumns& columns, EntryCells& cells, const Entr
     if (lines <= 1 || fields <= 0 || cells.row() < 1) return range;
     range = {true, cells.row(), cells.col(), std::min(cells.row() + lines - 1, cells.rows() - 1),
              std::min(cells.col() + fields - 1, columns.lastCol()), {}};
+    // The fields that reach a cell, each with its cell; those cut off past the last row or column are not read.
+    struct Field {
+        int row, col;
+        QString text;
+    };
+    QList<Field> reaching;
     const QStringList parts = splitLines(text);
     for (int i = 0; i < parts.size() && range.top + i <= range.bottom; ++i) {
         const QStringList values = parts[i].split(QLatin1Char('\t'));
-        for (int j = 0; j < values.size() && range.left + j <= range.right; ++j)
+        for (int j = 0; j < values.size() && range.left + j <= range.right; ++j) {
             if (!readsAsCellValue(values[j])) return PastedRange{false, 0, 0, 0, 0, values[j]};
+            reaching.append({range.top + i, range.left + j, values[j]});
+        }
     }
-    for (int i = 0; i < parts.size() && range.top + i <= range.bottom; ++i) {
-        const QStringList values = parts[i].split(QLatin1Char('\t'));
-        for (int j = 0; j < values.size() && range.left + j <= range.right; ++j)
-            cells.setText(range.top + i, range.left + j, cells.settledText(range.left + j, values[j]));
-    }
+    for (const Field& field : reaching) cells.setText(field.row, field.col, cells.settledText(field.col, field.text));
     recalc(columns, cells, state);
     return range;
 }

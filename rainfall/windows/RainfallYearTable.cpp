@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString& ValuePattern = YearTableValuePattern;
 const QString TotalTitle = QStringLiteral("合計");
 const QString RemarkJoint = QStringLiteral("、");
 
@@ -62,7 +61,7 @@ void RainfallYearTable::SetGridData(int16_t year, const EntryList<RainfallRow>& 
         const Runtime::DateParts date = Runtime::SplitDate(row.観測日時);
         if (date.year != year) continue;
         QString& cell = m_text[date.day][date.month];
-        cell = FormatFixedWidth(TextToValue(cell) + row.雨量, ValuePattern);
+        cell = FormatFixedWidth(TextToValue(cell) + row.雨量, YearTableValuePattern);
     }
     computeTotals();
 }
@@ -101,7 +100,7 @@ EntryList<RainfallRow> RainfallYearTable::GetGridData(const EntryList<RainfallRo
 bool RainfallYearTable::SetTypedText(int row, int col, const QString& typed) {
     if (!IsValueCell(row, col)) return false;
     const double before = TextToValue(m_text[row][col]);
-    m_text[row][col] = FormatFixedWidth(typed, ValuePattern);
+    m_text[row][col] = FormatFixedWidth(typed, YearTableValuePattern);
     computeTotals();
     return !SameBits(TextToValue(m_text[row][col]), before);
 }
@@ -117,12 +116,12 @@ void RainfallYearTable::computeTotals() {
             s += v;
             dayTotals[d] += v;
         }
-        m_text[YearTotalsRow][m] = FormatFixedWidth(s, ValuePattern);
+        m_text[YearTotalsRow][m] = FormatFixedWidth(s, YearTableValuePattern);
     }
     double g = MissingValue;
     for (int d = 1; d <= 31; ++d) {
-        m_text[d][YearTotalsCol] = FormatFixedWidth(dayTotals[d], ValuePattern);
+        m_text[d][YearTotalsCol] = FormatFixedWidth(dayTotals[d], YearTableValuePattern);
         if (!IsMissing(dayTotals[d])) g += dayTotals[d];
     }
-    m_text[YearTotalsRow][YearTotalsCol] = FormatFixedWidth(g, ValuePattern);
+    m_text[YearTotalsRow][YearTotalsCol] = FormatFixedWidth(g, YearTableValuePattern);
 }

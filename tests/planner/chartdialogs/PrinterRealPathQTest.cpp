@@ -291,6 +291,18 @@ class PrinterRealPathQTest : public QObject {
         };
     }
 
+    // In the survey window: a button pressed (its dialog or window runs next), then キャンセル.
+    template <typename Window, typename Button>
+    static ScriptedChildren::Step pressInSurvey(Button button)
+    {
+        return [button](QDialog* child) {
+            auto* window = as<Window>(child);
+            QVERIFY(window && ShowChild(window));
+            QTest::mouseClick(window->ui().*button, Qt::LeftButton);
+            QTest::mouseClick(window->ui().cmdCancel, Qt::LeftButton);
+        };
+    }
+
     // In a table print dialog: the paper picked, PDF出力 (the PDF kept by the reader), then 印　刷, or プレビュー
     // answered in the viewer; キャンセル.
     template <typename Dialog>
@@ -333,23 +345,13 @@ class PrinterRealPathQTest : public QObject {
         QString reference;
         if (route == QStringLiteral("傾斜")) {
             script.then(openFirstSurvey<frm傾斜List>())
-                .then([](QDialog* child) {
-                    auto* window = as<frm傾斜Input>(child);
-                    QVERIFY(window && ShowChild(window));
-                    QTest::mouseClick(window->ui().cmdPrint, Qt::LeftButton);
-                    QTest::mouseClick(window->ui().cmdCancel, Qt::LeftButton);
-                })
+                .then(pressInSurvey<frm傾斜Input>(&Ui::frm傾斜Input::cmdPrint))
                 .then(printTables<frm傾斜Print>(
                     paper, [](frm傾斜Print* d) { QTest::mouseClick(d->ui().cmdPrint, Qt::LeftButton); }));
             clickMain(main->ui().cmdMenu_1);
         } else if (route == QStringLiteral("歪")) {
             script.then(openFirstSurvey<frm歪List>())
-                .then([](QDialog* child) {
-                    auto* window = as<frm歪Input>(child);
-                    QVERIFY(window && ShowChild(window));
-                    QTest::mouseClick(window->ui().cmdPrint, Qt::LeftButton);
-                    QTest::mouseClick(window->ui().cmdCancel, Qt::LeftButton);
-                })
+                .then(pressInSurvey<frm歪Input>(&Ui::frm歪Input::cmdPrint))
                 .then(printTables<frm歪Print>(
                     -1, [](frm歪Print* d) { QTest::mouseClick(d->ui().cmdPrint, Qt::LeftButton); }));
             clickMain(main->ui().cmdMenu_2);
@@ -382,12 +384,7 @@ class PrinterRealPathQTest : public QObject {
                 faults << QStringLiteral("the preview's document: ") + error;
         } else {  // 図面: the planner's sheet of the first survey on the paper picked
             script.then(openFirstSurvey<frm傾斜List>())
-                .then([](QDialog* child) {
-                    auto* window = as<frm傾斜Input>(child);
-                    QVERIFY(window && ShowChild(window));
-                    QTest::mouseClick(window->ui().cmdGraph, Qt::LeftButton);
-                    QTest::mouseClick(window->ui().cmdCancel, Qt::LeftButton);
-                })
+                .then(pressInSurvey<frm傾斜Input>(&Ui::frm傾斜Input::cmdGraph))
                 .then([this, paper](QDialog* child) {
                     auto* planner = as<frmPlanGraph>(child);
                     QVERIFY(planner && ShowChild(planner));
@@ -511,12 +508,7 @@ private slots:
         RecordingUi ui;
         SetFileDialogRunner([this](QWidget*, const FileDialogRequest&) { return out->filePath(QStringLiteral("table.PDF")); });
         script.then(openFirstSurvey<frm傾斜List>())
-            .then([](QDialog* child) {
-                auto* window = as<frm傾斜Input>(child);
-                QVERIFY(window && ShowChild(window));
-                QTest::mouseClick(window->ui().cmdPrint, Qt::LeftButton);
-                QTest::mouseClick(window->ui().cmdCancel, Qt::LeftButton);
-            })
+            .then(pressInSurvey<frm傾斜Input>(&Ui::frm傾斜Input::cmdPrint))
             .then(printTables<frm傾斜Print>(0, [&](frm傾斜Print* dialog) {
                 printFromViewer({from, to, copies, collate, lastFirst},
                                 QStringLiteral("range-%1-%2-copies-%3").arg(from).arg(to).arg(copies));

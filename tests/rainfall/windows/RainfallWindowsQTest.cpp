@@ -180,6 +180,18 @@ class RainfallWindowsTest : public QObject {
         QCOMPARE(w.mode(), 1);
     }
 
+    // Opens station key's entry, its annual table (worked in by the script set for it) and stores what it shows by
+    // the table's ＯＫ and then the entry's.
+    void storeThroughAnnualTable(int32_t key) {
+        runRainfall([key](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, key);
+            u.cmdListInput->click();
+            u.cmdOK->click();
+            QCOMPARE(w.mode(), 0);
+            u.cmdClose->click();
+        });
+    }
+
     // Shows the annual table the entry window opened, on the given year; null when it is none or
     // does not become active.
     static frm雨量InputList* showAnnualTable(QDialog* child, const QString& year) {
@@ -646,13 +658,7 @@ private slots:
             dialog->ui().cmdOK->click();
             QCOMPARE(table->textMatrix(day, month), takes ? QStringLiteral("   5.0") : QString());
         };
-        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
-            enterStation(w, u, key);
-            u.cmdListInput->click();
-            u.cmdOK->click();
-            QCOMPARE(w.mode(), 0);
-            u.cmdClose->click();
-        });
+        storeThroughAnnualTable(key);
         QCOMPARE(StoredRainfallDays(key), expected);
     }
 
@@ -735,13 +741,7 @@ private slots:
             SaveTestPicture(dialog, QStringLiteral("rainfall"), QStringLiteral("year-table-typed-") + QString::fromUtf8(QTest::currentDataTag()));
             dialog->ui().cmdOK->click();
         };
-        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
-            enterStation(w, u, 1);
-            u.cmdListInput->click();
-            u.cmdOK->click();
-            QCOMPARE(w.mode(), 0);
-            u.cmdClose->click();
-        });
+        storeThroughAnnualTable(1);
         QVERIFY2(ui.boxes.isEmpty(), qPrintable(ui.texts().join(u'\n')));
         compareShownAndStored(after, QString(), storedRainfallOn(1, Runtime::DateSerial(2008, 1, day)), shown, stored);
     }
@@ -1090,13 +1090,7 @@ private slots:
             dialog->ui().cmdOK->click();
             QCOMPARE(dialog->pbRetuen, 1);
         };
-        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
-            enterStation(w, u, 1);
-            u.cmdListInput->click();
-            u.cmdOK->click();
-            QCOMPARE(w.mode(), 0);
-            u.cmdClose->click();
-        });
+        storeThroughAnnualTable(1);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         const RainfallStation after = storedStation(1);
         QCOMPARE(daysOf(after, 2005).size(), 5);
