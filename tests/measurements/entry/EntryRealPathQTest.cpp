@@ -420,6 +420,26 @@ private slots:
         QVERIFY2(SameBits(TextToValue(after), held), qPrintable(after));  // the cell shows what the file holds
     }
 
+    // 「1.2345」 still in the first reading's editor when ＯＫ is clicked: the file holds what the cell would show once
+    // left, 1.23.
+    void aReadingStillBeingTypedWhenOkIsClickedIsStoredAsShown()
+    {
+        const int32_t id = SurveyWorld::storedHeads(InclinometerKind).value(0).section(u':', 0, 0).toInt();
+        ScriptedChildren script;
+        RecordingUi ui;
+        scriptNewTiltEntry(script, QStringLiteral("押したまま"), [&](frm傾斜Experiment* entry) {
+            entry->mnuInputType[0]->trigger();
+            QTRY_VERIFY(entry->grid()->isEditing());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.2345"));
+        });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened.size(), 3);
+        QVERIFY2(ui.boxes.isEmpty(), qPrintable(ui.texts().join(u'\n')));
+        const MeasurementRecord* added = measurementBy(SurveyWorld::storedSurvey(InclinometerKind, id), QStringLiteral("押したまま"));
+        QVERIFY(added);
+        QCOMPARE(added->Rows[1].指示値X1, 1.23);
+    }
+
     // A block pasted by Ctrl+V over the first passes X1 and Y1 of the first two depths: pasted whole when every field
     // its cells take reads as a number or a marker, each cell showing it through the column's pattern; otherwise a box
     // names the first field that does not and nothing is pasted. No cell shows one text while the file holds another.

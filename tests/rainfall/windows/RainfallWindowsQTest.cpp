@@ -719,6 +719,26 @@ private slots:
         compareShownAndStored(after, before, storedRainfallOn(1, TextToDate(date)), shown, stored);
     }
 
+    // 「12.34」 still in the cell's editor when ＯＫ is clicked: the file holds what the cell would show once left, 12.3.
+    void aRainfallStillBeingTypedWhenOkIsClickedIsStoredAsShown() {
+        RecordingUi ui;
+        QString date;
+        runRainfall([&](frm雨量Input& w, const Ui::frm雨量Input& u) {
+            enterStation(w, u, 1);
+            FlexGrid* grid = u.grid雨量;
+            grid->scrollToTop();
+            date = grid->textMatrix(2, 0);
+            goToCell(grid, 2, 1);
+            QTRY_VERIFY(grid->isEditing());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12.34"));
+            QTest::mouseClick(u.cmdOK, Qt::LeftButton);
+            QCOMPARE(w.mode(), 0);
+            u.cmdClose->click();
+        });
+        QVERIFY2(ui.boxes.isEmpty(), qPrintable(ui.texts().join(u'\n')));
+        QCOMPARE(storedRainfallOn(1, TextToDate(date)), 12.3);
+    }
+
     void theAnnualTableShowsWhatTheFileHolds_data() { addTypedRainfallRows(); }
     void theAnnualTableShowsWhatTheFileHolds() {
         QFETCH(QStringList, keys);
