@@ -285,6 +285,8 @@ void BindDateValue(int32_t mode, double& date, DatePicker* picker)
 {
     if (!picker)
         return;
+    // A stored date keeps its time of day through the picker, which shows the day alone.
+    picker->setKeepsTimeOfDay(true);
     if (mode == 1)
         picker->setValue(date < 1 ? Runtime::TodayDate() : date);
     else

@@ -62,5 +62,6 @@ void SetColorPickerRunner(ColorPickerRunner runner);
 // Mode 1: target's FormatString and Text from the source; other modes: source's Text from the
 // target. A property a control lacks is skipped.
 void BindControlText(int32_t mode, QObject* source, QObject* target);
-// Mode 1: the picker shows the date (today for a date below 1); other modes read it back.
+// Mode 1: the picker shows the date (today for a date below 1); other modes read it back, with the time of day it
+// was given kept on whatever day is picked.
 void BindDateValue(int32_t mode, double& date, DatePicker* picker);

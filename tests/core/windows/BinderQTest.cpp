@@ -31,6 +31,8 @@ private slots:
     void checkBindersBothWays();
     void listAndColourBindersBothWays();
     void dateBinderShowsTodayForMissing();
+    void dateBinderKeepsTheTimeOfDay_data();
+    void dateBinderKeepsTheTimeOfDay();
     void controlTextCopiesFormatAndText();
     void fillers();
     void checkedItemCodesBothWays();
@@ -164,6 +166,35 @@ void BinderQTest::dateBinderShowsTodayForMissing()
     picker.setDate(QDate(2006, 1, 2));
     BindDateValue(0, date, &picker);
     QCOMPARE(date, Runtime::DateSerial(2006, 1, 2));
+}
+
+void BinderQTest::dateBinderKeepsTheTimeOfDay_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QDate>("picked"); // null: the day is left as shown
+    QTest::addColumn<double>("readBack");
+    const double tenOClock = 10.0 / 24;
+    const double day = Runtime::DateSerial(2005, 4, 1);
+    QTest::newRow("left as shown") << day + tenOClock << QDate() << day + tenOClock;
+    QTest::newRow("another day picked") << day + tenOClock << QDate(2006, 1, 2)
+                                        << Runtime::DateSerial(2006, 1, 2) + tenOClock;
+    QTest::newRow("midnight") << day << QDate() << day;
+    QTest::newRow("missing shows today") << double(MissingValue) << QDate() << Runtime::TodayDate();
+}
+
+// A date read back through the picker is the one it was shown, to the minute, unless the user picked another day.
+void BinderQTest::dateBinderKeepsTheTimeOfDay()
+{
+    QFETCH(double, stored);
+    QFETCH(QDate, picked);
+    QFETCH(double, readBack);
+    DatePicker picker;
+    double date = stored;
+    BindDateValue(1, date, &picker);
+    if (picked.isValid())
+        picker.setDate(picked);
+    BindDateValue(0, date, &picker);
+    QCOMPARE(date, readBack);
 }
 
 void BinderQTest::controlTextCopiesFormatAndText()
