@@ -1,5 +1,6 @@
 #include "LineTypePicker.h"
 
+#include "CellEditorFocus.h"
 #include "ColorCombo.h"
 #include "ControlTag.h"
 #include "CtrlSub01.h"

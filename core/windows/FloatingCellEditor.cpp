@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "CellEditorFocus.h"
 #include "FlexGrid.h"
-#include "TabStops.h"
 
 namespace {
 

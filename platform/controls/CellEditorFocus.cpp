@@ -1,11 +1,13 @@
 #include "CellEditorFocus.h"
 
-#include "TabStops.h"
-
 #include <QEvent>
+#include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
+
+const char HostProperty[] = "cellEditorHost";
 
 // Sees the editor hide: Qt sends the hide before it moves the focus on, so the grid takes it first.
 class FocusBackToGrid final : public QObject {
@@ -43,4 +45,16 @@ QWidget* GridTakingFocusBack(const QWidget* editor)
 {
     QWidget* grid = CellEditorHost(editor);
     return grid && grid->isVisible() && grid->isEnabled() ? grid : nullptr;
+}
+
+QWidget* CellEditorHost(const QWidget* editor)
+{
+    return editor ? editor->property(HostProperty).value<QPointer<QWidget>>().data() : nullptr;
+}
+
+void SetCellEditorHost(QWidget* editor, QWidget* grid)
+{
+    if (!editor) return;
+    editor->setProperty(HostProperty, QVariant::fromValue(QPointer<QWidget>(grid)));
+    GiveFocusBackWhenHidden(editor);
 }

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -47,6 +48,8 @@ QChar dateCharacter(QChar typed)
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
 {
     setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    // A spin box takes the focus under the wheel; a desktop date picker takes it by a click or Tab alone.
+    setFocusPolicy(Qt::StrongFocus);
     setCalendarPopup(true);
     setDate(QDate::currentDate());
     lineEdit()->installEventFilter(this);
@@ -269,8 +272,19 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const bool step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (step && (event->modifiers() & Qt::ControlModifier)) {
+        // The spin box steps by ten with Ctrl; the desktop's picker steps by one, as the arrow alone.
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ControlModifier, event->text(),
+                        event->isAutoRepeat(), event->count());
+        QDateEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
     QDateEdit::keyPressEvent(event);
 }
+
+void DatePicker::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 bool DatePicker::event(QEvent* event)
 {

@@ -6,10 +6,12 @@
 // moves on as well; digits typed over the whole date start at the year.
 // Digits that would make a date outside the picker's range (setDateRange) are refused with the bell.
 // As a desktop date picker, Left and Right select the part before or after the selected one, Up
-// and Down step the selected part, Page Up and Page Down change nothing, and Alt+Down, Alt+Up or
-// F4 opens the calendar on the date shown without changing it; in the calendar the arrows move,
-// Enter takes the date, and Escape or a key that opens it closes it, the picker's date as it was.
-// Tab leaves the picker as it leaves any control (WindowKeys.h).
+// and Down step the selected part by one (with Ctrl too), Page Up and Page Down change nothing, and
+// Alt+Down, Alt+Up or F4 opens the calendar on the date shown without changing it; in the calendar
+// the arrows move, Enter takes the date, and Escape or a key that opens it closes it, the picker's
+// date as it was. Tab leaves the picker as it leaves any control (WindowKeys.h).
+// The mouse wheel never changes the date and never gives the picker the focus: turned over the
+// picker, focused or not, it goes on to what lies under it (a scroll area scrolls).
 
 #include <QDateEdit>
 
@@ -48,6 +50,8 @@ protected:
     bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Ignored, so that the wheel goes on to the picker's parent.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void showDate(const QDate& date);

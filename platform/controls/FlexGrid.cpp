@@ -11,12 +11,12 @@
 #include <QStyleOptionFrame>
 #include <memory>
 
+#include "CellEditorFocus.h"
 #include "CellEditorTyping.h"
 #include "FittingItemDelegate.h"
 #include "LeadingNumber.h"
 #include "PatternFormatter.h"
 #include "RgbColor.h"
-#include "TabStops.h"
 #include "TypedNumberCheck.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "FocusInSight.h"
 #include "FocusKeeper.h"
+#include "ModifierButton.h"
 #include "ProgramWindowMark.h"
 #include "SettleBeforeCommands.h"
 #include "WindowKeys.h"
@@ -23,6 +24,9 @@ bool concernsARule(QEvent::Type type)
     case QEvent::FocusIn:
     case QEvent::FocusOut:
     case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Shortcut: return true;
@@ -35,7 +39,8 @@ public:
     explicit KeyboardLayerFilter(QObject* parent) : QObject(parent)
     {
         setObjectName(QStringLiteral("KeyboardLayer"));
-        m_rules = {MakeSettleBeforeCommands(this), MakeFocusInSight(this), MakeFocusKeeper(this), MakeWindowKeys(this)};
+        m_rules = {MakeSettleBeforeCommands(this), MakeFocusInSight(this), MakeFocusKeeper(this),
+                   MakeModifierCaptions(this), MakeWindowKeys(this)};
     }
 
 protected:
@@ -52,7 +57,7 @@ protected:
     }
 
 private:
-    std::array<QObject*, 4> m_rules{};
+    std::array<QObject*, 5> m_rules{};
 };
 
 } // namespace

@@ -9,9 +9,12 @@
 //    from it before a click, a shortcut, a menu choice or Enter can start a command.
 // 2. The focus in sight (FocusInSight.h): a window is marked as having seen a keyboard focus change as it is shown.
 // 3. The focus kept (FocusKeeper.h): it notes where the focus goes and every key at the menu bar.
-// 4. The window keys (WindowKeys.h), last: the one rule that takes events (the Tab, Enter and Escape it acts on), so
-//    that the rules before it have seen every key before it presses a button or moves the focus. The first three
+// 4. The modifier captions (ModifierButton.h): a key pressed or let go, and a window activated or deactivated, show
+//    the captions of the modifiers held on the window's buttons.
+// 5. The window keys (WindowKeys.h), last: the one rule that takes events (the Tab, Enter and Escape it acts on), so
+//    that the rules before it have seen every key before it presses a button or moves the focus. The first four
 //    take no event.
+// The layer is the program's one filter on the application: no control installs one of its own.
 
 // Installs the layer on the application (once; later calls do nothing). The program's start-up calls it, and so does
 // every test world that makes windows without the start-up.

@@ -8,15 +8,6 @@ ModifierButton::ModifierButton(QWidget* parent) : ModifierButton(QString(), pare
 
 ModifierButton::ModifierButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent), m_std(caption)
 {
-    // Key presses go to whichever control has the focus, so the button listens application-wide
-    // and acts only for its own active window.
-    qApp->installEventFilter(this);
-}
-
-ModifierButton::~ModifierButton()
-{
-    if (qApp)
-        qApp->removeEventFilter(this);
 }
 
 void ModifierButton::setCaptionMode(int mode)
@@ -84,27 +75,49 @@ Qt::KeyboardModifier modifierOfKey(int key)
         return Qt::NoModifier;
     }
 }
-} // namespace
 
-bool ModifierButton::eventFilter(QObject* watched, QEvent* event)
+// Shows the captions for held on every button of window (not on those of windows it owns).
+void showCaptionsIn(QWidget* window, Qt::KeyboardModifiers held)
 {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    for (ModifierButton* button : window->findChildren<ModifierButton*>())
+        if (button->window() == window)
+            button->showCaptionFor(held);
+}
+
+class ModifierCaptions final : public QObject
+{
+public:
+    explicit ModifierCaptions(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("ModifierCaptions")); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         auto* widget = qobject_cast<QWidget*>(watched);
-        // A key event is filtered once per receiver on its way up; take it at its first widget.
-        QWidget* focus = QApplication::focusWidget();
-        const bool firstReceiver = focus ? focus == widget : widget == window();
-        if (widget && firstReceiver && widget->window() == window() && window()->isActiveWindow()) {
+        const QEvent::Type type = event->type();
+        if (!widget)
+            return false;
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            // A key event is filtered once per receiver on its way up; it is taken at its first widget.
+            const QWidget* focus = QApplication::focusWidget();
+            const bool firstReceiver = focus ? focus == widget : widget->isWindow();
+            if (!firstReceiver || !widget->window()->isActiveWindow())
+                return false;
             const auto* key = static_cast<QKeyEvent*>(event);
             Qt::KeyboardModifiers held = key->modifiers();
             const Qt::KeyboardModifier own = modifierOfKey(key->key());
             if (own != Qt::NoModifier)
                 held.setFlag(own, type == QEvent::KeyPress);
-            showCaptionFor(held);
+            showCaptionsIn(widget->window(), held);
+        } else if (widget->isWindow() && (type == QEvent::WindowActivate || type == QEvent::WindowDeactivate)) {
+            showCaptionsIn(widget, type == QEvent::WindowActivate ? QGuiApplication::queryKeyboardModifiers()
+                                                                  : Qt::NoModifier);
         }
-    } else if (watched == window() && (type == QEvent::WindowActivate || type == QEvent::WindowDeactivate)) {
-        showCaptionFor(type == QEvent::WindowActivate ? QGuiApplication::queryKeyboardModifiers()
-                                                      : Qt::NoModifier);
+        return false;
     }
-    return false;
+};
+} // namespace
+
+QObject* MakeModifierCaptions(QObject* layer)
+{
+    return new ModifierCaptions(layer);
 }

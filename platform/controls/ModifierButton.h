@@ -1,6 +1,8 @@
 #pragma once
 // A push button with one caption per modifier key: while its window is active, holding
 // Shift, Ctrl or Alt shows that key's caption. CaptionMode 0 keeps the normal caption.
+// The buttons install nothing: one rule of the keyboard layer (KeyboardLayer.h) follows the
+// modifiers for every button of the window the keys go to.
 
 #include <QPushButton>
 
@@ -14,7 +16,6 @@ class ModifierButton : public QPushButton {
 public:
     explicit ModifierButton(QWidget* parent = nullptr);
     explicit ModifierButton(const QString& caption, QWidget* parent = nullptr);
-    ~ModifierButton() override;
 
     int captionMode() const { return m_mode; }
     void setCaptionMode(int mode);
@@ -30,9 +31,6 @@ public:
     // Shows the caption for these held modifiers (Shift before Ctrl before Alt).
     void showCaptionFor(Qt::KeyboardModifiers held);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void refresh();
     Qt::KeyboardModifiers m_held;
@@ -42,3 +40,8 @@ private:
     QString m_ctrl;
     QString m_alt;
 };
+
+// The rule, made for the keyboard layer: a key pressed or let go in the active window shows the captions of the
+// modifiers then held on every ModifierButton of that window; a window shows the held modifiers' captions as it is
+// activated and its normal captions as it is deactivated. It takes no event.
+QObject* MakeModifierCaptions(QObject* layer);

@@ -5,19 +5,11 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
 
 namespace {
-
-const char HostProperty[] = "cellEditorHost";
-
-QWidget* hostOf(const QWidget* editor)
-{
-    return editor->property(HostProperty).value<QPointer<QWidget>>().data();
-}
 
 bool takesTab(const QWidget* w)
 {
@@ -60,7 +52,7 @@ void collect(const QWidget* container, QList<QWidget*>& stops, const QWidget* pl
             places << w->geometry();
             continue;
         }
-        if (!w || w->isWindow() || !w->isVisible() || hostOf(w)) continue;
+        if (!w || w->isWindow() || !w->isVisible() || CellEditorHost(w)) continue;
         QList<QWidget*> inner;
         if (const QAbstractButton* option = exclusiveOption(w)) {
             if (w->isEnabled() && standsForItsGroup(option)) inner << w;
@@ -92,7 +84,7 @@ QWidget* NextTabStop(const QWidget* window, const QWidget* focus, bool forward)
     qsizetype at = -1;
     for (const QWidget* w = focus; w && w != window && at < 0;) {
         at = stops.indexOf(const_cast<QWidget*>(w));
-        const QWidget* host = hostOf(w);
+        const QWidget* host = CellEditorHost(w);
         w = host ? host : w->parentWidget();
     }
     const qsizetype n = stops.size();
@@ -115,16 +107,4 @@ QWidget* StopAfterVanished(const QWidget* window, const QWidget* gone)
         if (!qobject_cast<QPushButton*>(next) && !qobject_cast<QToolButton*>(next)) return next;
     }
     return nullptr;
-}
-
-QWidget* CellEditorHost(const QWidget* editor)
-{
-    return editor ? hostOf(editor) : nullptr;
-}
-
-void SetCellEditorHost(QWidget* editor, QWidget* grid)
-{
-    if (!editor) return;
-    editor->setProperty(HostProperty, QVariant::fromValue(QPointer<QWidget>(grid)));
-    GiveFocusBackWhenHidden(editor);
 }

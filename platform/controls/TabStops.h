@@ -22,10 +22,3 @@ QWidget* NextTabStop(const QWidget* window, const QWidget* focus, bool forward);
 // group around it): the first stop after the place gone had in the tab order that is no push or tool button, going
 // round. Null when the window has no such stop.
 QWidget* StopAfterVanished(const QWidget* window, const QWidget* gone);
-
-// Makes editor, a control laid over a cell of grid while a cell is edited, a part of grid for the tab order: Tab and
-// Shift+Tab from it leave the grid; and for the focus: hidden while it holds it, it gives it back to grid
-// (CellEditorFocus.h). The same holds for a list laid over a picture that stands for it.
-void SetCellEditorHost(QWidget* editor, QWidget* grid);
-// The control editor was made a part of by SetCellEditorHost; null for any other widget.
-QWidget* CellEditorHost(const QWidget* editor);

@@ -15,10 +15,12 @@
 #include "DatePicker.h"
 #include "DateSerial.h"
 #include "GraphTypeNames.h"
+#include "KeyboardLayer.h"
 #include "KeyedStatusBar.h"
 #include "ModifierButton.h"
 #include "NumberBox.h"
 #include "PictureList.h"
+#include "ProgramWindowMark.h"
 #include "RecordingUi.h"
 #include "ValueMarkers.h"
 
@@ -301,7 +303,9 @@ void BinderQTest::statusPanelsKeepLabels()
 
 void BinderQTest::buttonCaptionsFollowShift()
 {
+    InstallKeyboardLayer(); // as the program starts: the captions follow the keys in the program's windows
     QWidget window;
+    MarkProgramWindow(&window);
     auto* ok = new ModifierButton(&window);
     auto* other = new QLineEdit(&window);
     SetButtonCaptions(ok, QStringLiteral("更新"), QStringLiteral("追加登録"), QString(), QString());

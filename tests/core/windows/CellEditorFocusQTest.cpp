@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "ActiveWindow.h"
+#include "CellEditorFocus.h"
 #include "DatePicker.h"
 #include "DropPicture.h"
 #include "FlexGrid.h"
@@ -16,7 +17,6 @@
 #include "GridCtrl01.h"
 #include "KeyboardLayer.h"
 #include "ProgramWindowMark.h"
-#include "TabStops.h"
 
 namespace {
 

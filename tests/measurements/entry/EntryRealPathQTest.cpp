@@ -6,6 +6,7 @@
 #include "MainWindowWorld.h"
 
 #include "BoxAnswering.h"
+#include "DatePickerWheel.h"
 #include "EntryTyping.h"
 #include "TestPictures.h"
 #include "TypedText.h"
@@ -255,6 +256,34 @@ private slots:
         QCOMPARE(added->Rows[1].指示値Y1, 3.0);
         QVERIFY(IsMissing(added->Rows[2].指示値X1));
         QCOMPARE(added->Rows[2].指示値Y1, 0.5);
+    }
+
+    // 新規測定 with the focus in the grid: the wheel turned over 試験日 changes no date and leaves the focus in the grid,
+    // nor does it change the date once 試験日 holds the focus; Ctrl with the arrows steps its year by one. The file
+    // holds the date the picker showed, a year before today.
+    void theWheelChangesNoDateAndCtrlStepsTheTestDateByOne()
+    {
+        const int32_t id = SurveyWorld::storedHeads(InclinometerKind).value(0).section(u':', 0, 0).toInt();
+        QStringList faults;
+        QDate shown;
+        ScriptedChildren script;
+        RecordingUi ui;
+        scriptNewTiltEntry(script, QStringLiteral("ホイール"), [&](frm傾斜Experiment* entry) {
+            QVERIFY(entry->grid()->hasFocus());
+            QCOMPARE(entry->date試験日->date(), QDate::currentDate());
+            faults = WorkWheelAndCtrlArrows(entry->date試験日);
+            shown = entry->date試験日->date();
+            SaveTestPicture(entry, QStringLiteral("entry"), QStringLiteral("test-date-after-wheel-and-ctrl"));
+        });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened.size(), 3);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY2(ui.boxes.isEmpty(), qPrintable(ui.texts().join(u'\n')));
+        QCOMPARE(shown, QDate::currentDate().addYears(-1));
+        const MeasurementRecord* added =
+            measurementBy(SurveyWorld::storedSurvey(InclinometerKind, id), QStringLiteral("ホイール"));
+        QVERIFY(added);
+        QCOMPARE(DatePicker::fromSerial(added->測定日時), shown);
     }
 
     // The date, the time, the water level and a reading typed as a Japanese keyboard gives them: a day past

@@ -10,13 +10,16 @@
 #include "Recalculation.h"
 #include "RegSub.h"
 #include "RegSub01.h"
+#include "TestPictures.h"
 #include "TypedText.h"
+#include "WheelTurn.h"
 #include "frmMain.h"
 #include "frmSetting.h"
 #include "ui_frmMain.h"
 #include "ui_frmSetting.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -126,6 +129,29 @@ private slots:
             dialog->ui().cmdOK->click();
         });
         QCOMPARE(storedSetting("小数桁数_入力"), QStringLiteral("1"));
+        QCOMPARE(storedSetting("小数桁数_計算"), QStringLiteral("4"));
+    }
+
+    // The focus in 計算値's box by a click: a notch of the wheel over 入力値's box changes no digit and leaves the focus
+    // where it was; a notch over the box that holds the focus steps it by one. ＯＫ stores what the boxes showed.
+    void theWheelStepsOnlyTheDigitBoxThatHoldsTheFocus() {
+        DigitSettingsGuard settings(false, 3, 2);
+        QString shown;
+        runSettings([&](frmSetting* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QSpinBox* input = dialog->ui().txt小数桁数_入力;
+            QSpinBox* computed = dialog->ui().txt小数桁数_計算;
+            QTest::mouseClick(computed->findChild<QLineEdit*>(), Qt::LeftButton);
+            QVERIFY(computed->hasFocus());
+            TurnWheelOver(input, 1);
+            QVERIFY(computed->hasFocus());
+            TurnWheelOver(computed, 1);
+            shown = input->text() + u' ' + computed->text();
+            SaveTestPicture(dialog, QStringLiteral("surveys"), QStringLiteral("digit-settings-after-wheel"));
+            dialog->ui().cmdOK->click();
+        });
+        QCOMPARE(shown, QStringLiteral("2 4"));
+        QCOMPARE(storedSetting("小数桁数_入力"), QStringLiteral("2"));
         QCOMPARE(storedSetting("小数桁数_計算"), QStringLiteral("4"));
     }
 

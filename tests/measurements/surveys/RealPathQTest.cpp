@@ -4,10 +4,12 @@
 
 #include "SurveyWorld.h"
 
+#include "DatePickerWheel.h"
 #include "FlexGrid.h"
 #include "MeasurementEntryWindow.h"
 #include "MeasurementWindows.h"
 #include "StringSub01.h"
+#include "TestPictures.h"
 #include "ModifierButton.h"
 #include "frmMain.h"
 #include "frm傾斜Detail.h"
@@ -119,6 +121,61 @@ private slots:
         QCOMPARE(SurveyWorld::storedHeads(StrainGaugeKind), before);
         QCOMPARE(SurveyWorld::storedSurvey(StrainGaugeKind, sourceId).MeasurementList, source.MeasurementList);
         QCOMPARE(CurrentSurveyId, 0);
+    }
+
+    // 詳 細's period from the main window, the focus in 担当者: the wheel turned over either date changes no date and
+    // leaves the focus where it was, nor does it change the date once the picker holds the focus; Ctrl with the
+    // arrows steps the year by one. 詳 細's ＯＫ and the survey window's 更新 store the date the picker showed.
+    void theWheelChangesNoPeriodDateAndCtrlStepsByOne_data() {
+        QTest::addColumn<QString>("picker");
+        QTest::newRow("測定開始日") << QStringLiteral("date測定開始日");
+        QTest::newRow("測定終了日") << QStringLiteral("date測定終了日");
+    }
+    void theWheelChangesNoPeriodDateAndCtrlStepsByOne() {
+        QFETCH(QString, picker);
+        const int32_t id = SurveyWorld::storedHeads(InclinometerKind)[0].section(u':', 0, 0).toInt();
+        const SurveyDetail before = SurveyWorld::storedSurvey(InclinometerKind, id).Detail;
+        QStringList faults;
+        QDate shown, other;
+        ScriptedChildren script;
+        RecordingUi ui;
+        script.then(OpenFirstSurveyByOK<frm傾斜List>())
+            .then([](QDialog* child) {
+                auto* window = as<frm傾斜Input>(child);
+                QVERIFY(window);
+                window->ui().cmdDetail->click();
+                window->ui().cmdOK->click();
+            })
+            .then([&](QDialog* child) {
+                auto* dialog = as<frm傾斜Detail>(child);
+                QVERIFY(dialog);
+                dialog->show();
+                QApplication::setActiveWindow(dialog);
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                QTest::mouseClick(dialog->ui().txt担当者, Qt::LeftButton);
+                QVERIFY(dialog->ui().txt担当者->hasFocus());
+                auto* worked = dialog->findChild<DatePicker*>(picker);
+                QVERIFY(worked);
+                faults = WorkWheelAndCtrlArrows(worked);
+                shown = worked->date();
+                other = (worked == dialog->ui().date測定開始日 ? dialog->ui().date測定終了日 : dialog->ui().date測定開始日)
+                            ->date();
+                SaveTestPicture(dialog, QStringLiteral("surveys"), QStringLiteral("period-after-wheel-and-ctrl-") + picker);
+                dialog->ui().cmdOK->click();
+            });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened, (QStringList{QStringLiteral("frm傾斜List"), QStringLiteral("frm傾斜Input"),
+                                             QStringLiteral("frm傾斜Detail")}));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(ui.boxes.size(), 0);
+        const bool start = picker == u"date測定開始日";
+        const double was = start ? before.測定開始日 : before.測定終了日;
+        const double otherWas = start ? before.測定終了日 : before.測定開始日;
+        QCOMPARE(shown, DatePicker::fromSerial(was).addYears(-1));
+        QCOMPARE(other, DatePicker::fromSerial(otherWas));
+        const SurveyDetail stored = SurveyWorld::storedSurvey(InclinometerKind, id).Detail;
+        QCOMPARE(DatePicker::fromSerial(start ? stored.測定開始日 : stored.測定終了日), shown);
+        QCOMPARE(DatePicker::fromSerial(start ? stored.測定終了日 : stored.測定開始日), other);
     }
 
     // Enter typed in a list opens its current item, as a double-click does: in the site list the survey of the row

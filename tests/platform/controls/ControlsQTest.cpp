@@ -6,9 +6,12 @@
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "ActiveWindow.h"
 #include "AnimatedLabel.h"
 #include "ColorCombo.h"
 #include "CheckListView.h"
@@ -23,6 +26,7 @@
 #include "TestPictures.h"
 #include "Twips.h"
 #include "TypedText.h"
+#include "WheelTurn.h"
 
 class ControlsQTest : public QObject {
     Q_OBJECT
@@ -47,6 +51,8 @@ private slots:
     void datePickerTakesTypedDigits();
     void datePickerRefusesDigitsPastItsRange_data();
     void datePickerRefusesDigitsPastItsRange();
+    void theWheelStepsNoControlWithoutTheFocus_data();
+    void theWheelStepsNoControlWithoutTheFocus();
     void pictureListsByIndexAndKey();
     void animatedLabelEndsOnItsCaption();
     void dropListTellsAChoiceFromAClosingWithout();
@@ -489,6 +495,67 @@ void ControlsQTest::datePickerRefusesDigitsPastItsRange()
     QTest::keyClick(picker, Qt::Key_Tab); // a pending part is finished
     QCOMPARE(picker->date(), expected);
     QCOMPARE(rung, rings);
+}
+
+void ControlsQTest::theWheelStepsNoControlWithoutTheFocus_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("focused");   // clicked first, else the focus is in a text box above it
+    QTest::addColumn<QString>("shown");  // after one notch toward the user
+    QTest::addColumn<bool>("scrolls");   // the panel scrolled instead
+    QTest::newRow("date picker") << "date" << false << "2025/06/15" << true;
+    QTest::newRow("date picker, focused") << "date" << true << "2025/06/15" << true;
+    QTest::newRow("number spin box") << "whole" << false << "5" << true;
+    QTest::newRow("number spin box, focused") << "whole" << true << "4" << false;
+    QTest::newRow("decimal spin box") << "decimal" << false << "2.50" << true;
+    QTest::newRow("decimal spin box, focused") << "decimal" << true << "1.50" << false;
+}
+
+// One notch of the wheel over a control in a panel that scrolls: a control without the focus keeps its value and does
+// not take the focus, and the panel scrolls; a focused spin box steps by one, a focused date picker does not (the
+// desktop's picker has no wheel) and the panel scrolls.
+void ControlsQTest::theWheelStepsNoControlWithoutTheFocus()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, focused);
+    QFETCH(QString, shown);
+    QFETCH(bool, scrolls);
+    QScrollArea area;
+    auto* panel = new QWidget;
+    panel->resize(300, 800);
+    auto* text = new QLineEdit(panel);
+    text->setGeometry(10, 10, 120, 22);
+    QAbstractSpinBox* box = nullptr;
+    if (control == u"date") {
+        auto* picker = new DatePicker(panel);
+        picker->setDate(QDate(2025, 6, 15));
+        box = picker;
+    } else if (control == u"whole") {
+        auto* whole = new NumberSpinBox(panel);
+        whole->setRange(0, 99);
+        whole->setValue(5);
+        box = whole;
+    } else {
+        auto* decimal = new NumberDoubleSpinBox(panel);
+        decimal->setRange(0, 10);
+        decimal->setValue(2.5);
+        box = decimal;
+    }
+    box->setGeometry(10, 60, 120, 22);
+    area.setWidget(panel);
+    area.resize(320, 200);
+    QVERIFY(ShowActive(&area));
+    if (focused)
+        QTest::mouseClick(box->findChild<QLineEdit*>(), Qt::LeftButton);
+    else
+        text->setFocus();
+    QWidget* focus = focused ? static_cast<QWidget*>(box) : text;
+    QVERIFY(focus->hasFocus());
+
+    TurnWheelOver(box, -1);
+    QCOMPARE(box->text(), shown);
+    QVERIFY(focus->hasFocus());
+    QCOMPARE(area.verticalScrollBar()->value() > 0, scrolls);
 }
 
 void ControlsQTest::pictureListsByIndexAndKey()

@@ -9,9 +9,9 @@
 #include <QtTest>
 
 #include "ActiveWindow.h"
+#include "CellEditorFocus.h"
 #include "KeyboardLayer.h"
 #include "ProgramWindowMark.h"
-#include "TabStops.h"
 
 namespace {
 

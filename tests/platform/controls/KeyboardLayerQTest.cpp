@@ -14,6 +14,7 @@
 
 #include "ActiveWindow.h"
 #include "KeyboardLayer.h"
+#include "ModifierButton.h"
 #include "NumberBox.h"
 #include "NumberSpinBox.h"
 #include "OwnSettingsFolder.h"
@@ -86,6 +87,44 @@ QString whatTheRuleDid(const QString& rule, QDialog& dialog, Form& form)
     return QString::number(form.givenAtClick);
 }
 
+// A window of the program with a text box and buttons captioned per modifier: button k reads "通常k" and, held,
+// "Shiftk", "Ctrlk" or "Altk".
+struct CaptionedWindow {
+    explicit CaptionedWindow(int buttons)
+    {
+        MarkProgramWindow(&window);
+        for (int k = 0; k < buttons; ++k) {
+            auto* button = new ModifierButton(QStringLiteral("通常%1").arg(k), &window);
+            button->setCaptionShift(QStringLiteral("Shift%1").arg(k));
+            button->setCaptionCtrl(QStringLiteral("Ctrl%1").arg(k));
+            button->setCaptionAlt(QStringLiteral("Alt%1").arg(k));
+            button->setCaptionMode(1);
+            button->setGeometry(10, 40 + 30 * k, 100, 26);
+            this->buttons << button;
+        }
+        text->setGeometry(10, 10, 100, 22);
+        window.resize(200, 60 + 30 * buttons);
+    }
+    // The captions the buttons show, joined.
+    QString captions() const
+    {
+        QStringList shown;
+        for (const ModifierButton* button : buttons) shown << button->text();
+        return shown.join(u' ');
+    }
+    // What every button shows for the modifier named by prefix ("通常", "Shift", "Ctrl", "Alt").
+    QString expected(const QString& prefix) const
+    {
+        QStringList shown;
+        for (qsizetype k = 0; k < buttons.size(); ++k) shown << prefix + QString::number(k);
+        return shown.join(u' ');
+    }
+
+    QDialog window;
+    QLineEdit* text = new QLineEdit(&window);
+    QList<ModifierButton*> buttons;
+};
+
 } // namespace
 
 class KeyboardLayerQTest : public QObject {
@@ -95,9 +134,13 @@ private slots:
     void eachRuleActsInTheProgramsWindowsOnly_data();
     void eachRuleActsInTheProgramsWindowsOnly();
     void aQtDialogOpenedFromAProgramWindowKeepsQtsOwnFocusMarks();
+    void modifierCaptionsFollowTheKeysOfTheActiveWindowOnly_data();
+    void modifierCaptionsFollowTheKeysOfTheActiveWindowOnly();
 };
 
-// Number boxes used to install the settling filter as they were made; now the start-up installs the whole layer, once.
+// Number boxes used to install the settling filter as they were made, and each button captioned per modifier a filter
+// of its own; now the start-up installs the whole layer, once, and it is the one filter however many buttons there
+// are: before it, Shift held in a window of twelve buttons changes no caption.
 void KeyboardLayerQTest::numberBoxesInstallNothingAndTheLayerIsInstalledOnce()
 {
     {
@@ -107,10 +150,25 @@ void KeyboardLayerQTest::numberBoxesInstallNothingAndTheLayerIsInstalledOnce()
         NumberDoubleSpinBox decimal(&before.window);
         QVERIFY(installedLayers().isEmpty());
     }
+    // What twelve buttons of an active window show while Shift is held in its text box.
+    const auto whileShiftIsHeld = [] {
+        CaptionedWindow buttons(12);
+        if (!ShowActive(&buttons.window)) return QStringLiteral("the window is not active");
+        buttons.text->setFocus();
+        QTest::keyPress(buttons.text, Qt::Key_Shift);
+        const QString shown = buttons.captions();
+        QTest::keyRelease(buttons.text, Qt::Key_Shift);
+        return shown == buttons.expected(QStringLiteral("通常")) ? QStringLiteral("normal")
+               : shown == buttons.expected(QStringLiteral("Shift")) ? QStringLiteral("Shift")
+                                                                     : shown;
+    };
+    QCOMPARE(whileShiftIsHeld(), QStringLiteral("normal"));
     InstallKeyboardLayer();
     InstallKeyboardLayer();
     Form after;
     NumberBox box(&after.window);
+    QCOMPARE(installedLayers().size(), 1);
+    QCOMPARE(whileShiftIsHeld(), QStringLiteral("Shift"));
     QCOMPARE(installedLayers().size(), 1);
 }
 
@@ -168,6 +226,47 @@ void KeyboardLayerQTest::aQtDialogOpenedFromAProgramWindowKeepsQtsOwnFocusMarks(
     QVERIFY(!files.testAttribute(Qt::WA_KeyboardFocusChange));
     QCOMPARE(ProgramWindowOf(files.findChild<QLineEdit*>()), nullptr);
     QCOMPARE(ProgramWindowOf(owner.name), &owner.window);
+}
+
+void KeyboardLayerQTest::modifierCaptionsFollowTheKeysOfTheActiveWindowOnly_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << "Shift";
+    QTest::newRow("Ctrl") << int(Qt::Key_Control) << "Ctrl";
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << "Alt";
+}
+
+// Two windows of three buttons each: the modifier held in the active one shows its caption on each of its buttons and
+// on none of the other's; the same key sent to the window not active changes nothing there; the key let go, or the
+// window left for the other while it is held, brings the normal captions back.
+void KeyboardLayerQTest::modifierCaptionsFollowTheKeysOfTheActiveWindowOnly()
+{
+    QFETCH(int, key);
+    QFETCH(QString, caption);
+    InstallKeyboardLayer();
+    const auto modifier = Qt::Key(key);
+    CaptionedWindow active(3), other(3);
+    const QString normal = QStringLiteral("通常");
+    QVERIFY(ShowActive(&other.window));
+    QVERIFY(ShowActive(&active.window));
+    active.text->setFocus();
+
+    QTest::keyPress(active.text, modifier);
+    QCOMPARE(active.captions(), active.expected(caption));
+    QCOMPARE(other.captions(), other.expected(normal));
+    QTest::keyRelease(active.text, modifier);
+    QCOMPARE(active.captions(), active.expected(normal));
+
+    QTest::keyPress(other.text, modifier);
+    QCOMPARE(other.captions(), other.expected(normal));
+    QTest::keyRelease(other.text, modifier);
+
+    QTest::keyPress(active.text, modifier);
+    QCOMPARE(active.captions(), active.expected(caption));
+    QVERIFY(ShowActive(&other.window));
+    QCOMPARE(active.captions(), active.expected(normal));
+    QTest::keyRelease(other.text, modifier);
 }
 
 QTEST_MAIN(KeyboardLayerQTest)

@@ -30,6 +30,7 @@
 #include "LeadingNumber.h"
 #include "ValueMarkers.h"
 #include "WaitMessage.h"
+#include "WheelTurn.h"
 #include "WorkWindows.h"
 #include "frmMain.h"
 #include "frmMessage.h"
@@ -48,7 +49,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QAbstractSpinBox>
-#include <QWheelEvent>
 #include <QtTest>
 
 #include <functional>
@@ -101,18 +101,6 @@ void shot(QWidget* w, const char* name) {
 
 QPoint cellCentre(const FlexGrid* grid, int row, int col) {
     return grid->visualRect(grid->model()->index(row - 1, col)).center();
-}
-
-// One notch of the mouse wheel turned toward the user over a point of the window, handed to the control under it as
-// the window system's wheel reaches it (a date box's own text box passes it up to the box).
-void wheelDown(QWidget* window, const QPoint& at) {
-    QWidget* under = window->childAt(at);
-    if (!under) under = window;
-    if (qobject_cast<QAbstractSpinBox*>(under->parentWidget())) under = under->parentWidget();
-    QWheelEvent wheel(under->mapFrom(window, at), window->mapToGlobal(at), QPoint(),
-                      QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                      false);
-    QCoreApplication::sendEvent(under, &wheel);
 }
 
 QByteArray rainfallFileHash() {
@@ -552,7 +540,7 @@ private slots:
             QTRY_VERIFY(u.dtPick->isVisible() && u.dtPick->hasFocus());
             QCOMPARE(u.dtPick->date(), QDate(2025, 11, 4));
             const QPoint overPicker = u.dtPick->mapTo(&w, u.dtPick->rect().center());
-            for (int notch = 0; notch < 20 && grid->rowIsVisible(4); ++notch) wheelDown(&w, overPicker);
+            for (int notch = 0; notch < 20 && grid->rowIsVisible(4); ++notch) TurnWheel(&w, overPicker, -1);
             QVERIFY(!grid->rowIsVisible(4));
             QVERIFY(u.dtPick->isHidden());
             QCOMPARE(QApplication::focusWidget(), grid);
