@@ -2,7 +2,6 @@
 
 #include "FileFailureText.h"
 #include "MessageLines.h"
-#include "PagedPainter.h"
 #include "PageOutputs.h"
 #include "PageRenderer.h"
 #include "PrintedPages.h"
@@ -175,14 +174,13 @@ void ReportViewer::refresh() {
     for (QPushButton* b : {zoomIn_, zoomOut_, fit_, print_, save_}) b->setEnabled(any);
 }
 
-int32_t ReportViewer::printTo(QPrinter& printer) const {
+int32_t ReportViewer::printTo(QPrinter& printer, QString* failure) const {
     const QList<int> order = PrintedPageOrder(pageCount(), printer);
     if (order.isEmpty()) return 0;
     if (printer.docName().isEmpty()) printer.setDocName(ReportJobName);
-    PagedPainter painter(printer, {ReportCode::PrinterContext, ReportCode::PageStart, ReportCode::JobEnd});
-    for (const int page : order)
-        if (const int32_t code = painter.paint(pages_[page]); code != 0) return code;
-    return painter.finish();
+    int32_t code = 0;
+    auto output = StartPrinterOutput(printer, &code);
+    return OutputPages(std::move(output), code, pages_, order, failure);
 }
 
 int32_t ReportViewer::savePdf(const QString& path) const { return WritePdfFile(path, pages_); }
@@ -193,7 +191,13 @@ void ReportViewer::printWithDialog() {
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, pageCount());
     if (dialog.exec() != QDialog::Accepted) return;
-    if (printTo(printer) != 0) QMessageBox::warning(this, windowTitle(), QStringLiteral("印刷できませんでした。"));
+    QString failure;
+    if (printTo(printer, &failure) == 0) return;
+    QMessageBox box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
+    // The printer, and the print server's reason where it gave one.
+    const QString what = failure.isEmpty() ? printer.printerName() : failure;
+    box.setText(BoxLines(box, QStringLiteral("印刷できませんでした。") + (what.isEmpty() ? QString() : u'\n' + what)));
+    box.exec();
 }
 
 void ReportViewer::saveWithDialog() {
