@@ -66,6 +66,11 @@ PrinterPapers PapersOf(const QPrinter& printer) {
     return papers;
 }
 
+void SetPrintersOwnPaper(QPrinter& printer) {
+    const QPrinterInfo info(printer);
+    if (!info.isNull() && info.defaultPageSize().isValid()) printer.setPageSize(info.defaultPageSize());
+}
+
 LaidPage LayPage(qreal widthMm, qreal heightMm, const std::optional<PrinterPapers>& printer) {
     if (!(widthMm > 0 && heightMm > 0)) return {};
     const QPageLayout::Orientation own = widthMm > heightMm ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -80,8 +85,10 @@ LaidPage LayPage(qreal widthMm, qreal heightMm, const std::optional<PrinterPaper
     const QSizeF& least = printer->smallestCustom;
     const QSizeF& most = printer->largestCustom;
     constexpr qreal tolerance = SamePaperPoints;
-    if (!most.isEmpty() && upright.width() >= least.width() - tolerance && upright.height() >= least.height() - tolerance &&
-        upright.width() <= most.width() + tolerance && upright.height() <= most.height() + tolerance) {
+    const bool custom = !most.isEmpty() && upright.width() >= least.width() - tolerance &&
+                        upright.height() >= least.height() - tolerance &&
+                        upright.width() <= most.width() + tolerance && upright.height() <= most.height() + tolerance;
+    if (custom) {
         const QString media =
             QStringLiteral("Custom.%1x%2").arg(std::lround(upright.width())).arg(std::lround(upright.height()));
         return {WholePaper(ownSize, own), {}, media};

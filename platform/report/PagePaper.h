@@ -39,6 +39,9 @@ struct PrinterPapers {
 // where the printer has it, else the printer's default paper.
 PrinterPapers PapersOf(const QPrinter& printer);
 
+// Sets the printer to its own default paper, not Qt's starting one, which the printer may lack.
+void SetPrintersOwnPaper(QPrinter& printer);
+
 // The paper a page goes on and where it lies there.
 struct LaidPage {
     QPageLayout paper;      // full page, in the orientation the page goes on it

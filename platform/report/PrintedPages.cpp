@@ -48,6 +48,6 @@ QList<int> PrintedPageOrder(int pageCount, const QPageRanges& ranges, PageSet se
 QList<int> PrintedPageOrder(int pageCount, const QPrinter& printer) {
     const QPageRanges ranges = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
     const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    return PrintedPageOrder(pageCount, ranges, DialogPageSet(printer), printer.pageOrder() == QPrinter::LastPageFirst, copies,
-                            printer.collateCopies());
+    return PrintedPageOrder(pageCount, ranges, DialogPageSet(printer), printer.pageOrder() == QPrinter::LastPageFirst,
+                            copies, printer.collateCopies());
 }

@@ -2,6 +2,7 @@
 
 #include "FormFile.h"
 #include "PageOutputs.h"
+#include "PagePaper.h"
 #include "ReportErrorCodes.h"
 
 #include <QPrinter>
@@ -27,8 +28,7 @@ std::unique_ptr<QPrinter> DefaultPrinter(const QString& name) {
     const QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setFullPage(true);
-    // The printer's own paper, not Qt's starting one, which the printer may lack.
-    if (info.defaultPageSize().isValid()) printer->setPageSize(info.defaultPageSize());
+    SetPrintersOwnPaper(*printer);
     return printer;
 }
 

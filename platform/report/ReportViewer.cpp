@@ -3,6 +3,7 @@
 #include "FileFailureText.h"
 #include "MessageLines.h"
 #include "PageOutputs.h"
+#include "PagePaper.h"
 #include "PageRenderer.h"
 #include "PrintedPages.h"
 #include "ProgramFileDialog.h"
@@ -187,6 +188,7 @@ int32_t ReportViewer::savePdf(const QString& path) const { return WritePdfFile(p
 
 void ReportViewer::printWithDialog() {
     QPrinter printer(QPrinter::HighResolution);
+    SetPrintersOwnPaper(printer);  // the paper the dialog offers first
     printer.setFromTo(1, pageCount());  // the dialog's page range starts as the whole document
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, pageCount());
@@ -196,7 +198,8 @@ void ReportViewer::printWithDialog() {
     QMessageBox box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
     // The printer, and the print server's reason where it gave one.
     const QString what = failure.isEmpty() ? printer.printerName() : failure;
-    box.setText(BoxLines(box, QStringLiteral("印刷できませんでした。") + (what.isEmpty() ? QString() : u'\n' + what)));
+    const QString first = QStringLiteral("印刷できませんでした。");
+    box.setText(BoxLines(box, what.isEmpty() ? first : first + u'\n' + what));
     box.exec();
 }
 

@@ -248,11 +248,15 @@ bool PrintServer::waitUntilAnswering() {
 }
 
 QString PrintServer::refusal(const QString& printer) const {
-    ipp_t* request = ippNewRequest(IPP_OP_VALIDATE_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
     QString status;
-    if (ipp_t* answer = Ask(m_socket, request, printer, &status)) ippDelete(answer);
-    return status;
+    ipp_t* answer = Ask(m_socket, ippNewRequest(IPP_OP_CREATE_JOB), printer, &status);
+    if (!answer) return status;
+    // Taken: the empty job is cancelled again.
+    ipp_t* cancel = ippNewRequest(IPP_OP_CANCEL_JOB);
+    ippAddInteger(cancel, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", ippGetInteger(ippFindAttribute(answer, "job-id", IPP_TAG_INTEGER), 0));
+    ippDelete(answer);
+    if (ipp_t* cancelled = Ask(m_socket, cancel, printer)) ippDelete(cancelled);
+    return {};
 }
 
 namespace {

@@ -49,7 +49,8 @@ public:
     void stop();
     // Makes a printer the default for the program (LPDEST), until the server is gone.
     void makeDefault(const QString& printer);
-    // What the server answers a job sent to the printer when it does not take it; empty when it takes it.
+    // What the server answers a new job on the printer when it does not take it; empty when it takes it (the job is
+    // then cancelled).
     QString refusal(const QString& printer) const;
 
     // A job as the server holds it.

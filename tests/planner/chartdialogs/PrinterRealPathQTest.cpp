@@ -108,7 +108,8 @@ bool Near(const QSizeF& a, const QSizeF& b, double tolerance = 1)
 QString Text(const QSizeF& s) { return QStringLiteral("%1 x %2").arg(s.width()).arg(s.height()); }
 
 // One printed page against the PDF output's page: the paper, then every word of the PDF where the PDF puts it,
-// measured from the paper's edge (when fitted, scaled into the printable area from its corner), inside the paper
+// measured from the paper's edge (when fitted, turned upright and scaled into the printable area from its corner),
+// inside the paper
 // (inside the printable area when fitted). Answers what differs, at most a few words of it.
 QStringList ComparePage(const PdfPage& printed, const PdfPage& pdf, const QSizeF& paper, bool fitted)
 {
@@ -117,10 +118,17 @@ QStringList ComparePage(const PdfPage& printed, const PdfPage& pdf, const QSizeF
     QTransform place;
     QRectF inside(QPointF(0, 0), paper);
     if (fitted) {
+        // Upright on the paper: a page that lies the other way is turned, its top up the paper's left edge.
+        const bool turned = (pdf.size.width() > pdf.size.height()) != (paper.width() > paper.height());
+        const QSizeF across = turned ? pdf.size.transposed() : pdf.size;
         inside = inside.marginsRemoved(QMarginsF(Margin, Margin, Margin, Margin));
-        const double scale = std::min(inside.width() / pdf.size.width(), inside.height() / pdf.size.height());
+        const double scale = std::min(inside.width() / across.width(), inside.height() / across.height());
         place.translate(Margin, Margin);
         place.scale(scale, scale);
+        if (turned) {
+            place.translate(0, pdf.size.width());
+            place.rotate(-90);
+        }
     }
     constexpr double tolerance = 1;  // points
     const QRectF allowed = inside.adjusted(-tolerance, -tolerance, tolerance, tolerance);
@@ -178,14 +186,17 @@ QStringList Words(const PdfPage& page)
 
 // A page as a real queue printed it against the PDF's page: the paper, the same words, each inside the printable
 // area. Answers what differs, at most a few words of it.
-QStringList ComparePrintedPage(const PdfPage& printed, const PdfPage& pdf, const QSizeF& paper, const QMarginsF& margins)
+QStringList ComparePrintedPage(const PdfPage& printed, const PdfPage& pdf, const QSizeF& paper,
+                               const QMarginsF& margins)
 {
     if (!Near(printed.size, paper)) return {QStringLiteral("paper %1, not %2").arg(Text(printed.size), Text(paper))};
     QStringList faults;
     if (Words(printed) != Words(pdf))
-        faults << QStringLiteral("words %1, not %2").arg(Words(printed).join(u' ').left(200), Words(pdf).join(u' ').left(200));
+        faults << QStringLiteral("words %1, not %2")
+                      .arg(Words(printed).join(u' ').left(200), Words(pdf).join(u' ').left(200));
     constexpr double tolerance = 0.5;  // points
-    const QRectF printable = QRectF(QPointF(0, 0), paper).marginsRemoved(margins).adjusted(-tolerance, -tolerance, tolerance, tolerance);
+    const QRectF printable =
+        QRectF(QPointF(0, 0), paper).marginsRemoved(margins).adjusted(-tolerance, -tolerance, tolerance, tolerance);
     for (const PdfWord& word : printed.words)
         if (!printable.contains(word.box) && faults.size() < 6)
             faults << QStringLiteral("「%1」 outside the printable area at %2,%3 - %4,%5")
@@ -563,7 +574,7 @@ private slots:
         QTest::newRow("パイプ歪計 測定表 A4 portrait") << "歪" << -1 << A4Portrait << "A4" << false;
         QTest::newRow("雨量 年表 A4 portrait") << "雨量" << 0 << A4Portrait << "A4" << false;
         QTest::newRow("図面 A3 landscape through the viewer") << "図面" << 1 << A3Landscape << "A3" << false;
-        QTest::newRow("図面 A2 through the viewer, fitted to A4") << "図面" << 2 << A4Landscape << "A4" << true;
+        QTest::newRow("図面 A2 through the viewer, fitted to A4") << "図面" << 2 << A4Portrait << "A4" << true;
     }
     void everyPrinterPathPrintsEachPageWholeOnItsPaper()
     {
@@ -618,7 +629,7 @@ private slots:
         script.then(openFirstSurvey<frm傾斜List>())
             .then(pressInSurvey<frm傾斜Input>(&Ui::frm傾斜Input::cmdPrint))
             .then(printTables<frm傾斜Print>(0, [&](frm傾斜Print* dialog) {
-                printFromViewer({from, to, copies, collate, lastFirst},
+                printFromViewer({from, to, copies, collate, lastFirst, {}, 0},
                                 QStringLiteral("range-%1-%2-copies-%3").arg(from).arg(to).arg(copies));
                 QTest::mouseClick(dialog->ui().cmdPreview, Qt::LeftButton);
             }));
@@ -800,7 +811,7 @@ private slots:
         ReportControlStandIn control;  // the machine's printers: the test's server
         QList<RecordedPage> pages;
         control.pageObserver = [&pages](const RecordedPage& page) { pages << page; };
-        QCOMPARE(control.printerCount(), 1);
+        QCOMPARE(control.printerCount(), int32_t(TestPrinters().size()));
         QCOMPARE(control.startPrinter(QString(), ReportJobName), 0);
         const QDir program(world->folder.programFolder());
         for (const char* form : {"sheetA3.crf", "sheetA4R.crf", "SheetA4.crf", "sheetA3R.crf"}) {
