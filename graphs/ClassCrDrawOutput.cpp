@@ -305,8 +305,11 @@ void ClassCrDraw::ErrorMessage(const QString& strMsg, int32_t lngRet) {
     const QString file = !outputFile                  ? QString()
                          : m_outType == OutTypePdf ? PrintTempPdfPath()
                                                    : PrintTempDocumentPath();
-    MsgBox(Runtime::FileFailureText(strMsg + GetErrMessage(lngRet) + QStringLiteral(")"), file),
-           vbOKOnly | vbExclamation);
+    QString text = Runtime::FileFailureText(strMsg + GetErrMessage(lngRet) + QStringLiteral(")"), file);
+    // What the control tells of the failure: a printer's name and its print server's reason.
+    if (const QString failed = m_control ? m_control->failureText() : QString(); !failed.isEmpty())
+        text += u'\n' + failed;
+    MsgBox(text, vbOKOnly | vbExclamation);
 }
 
 QString ClassCrDraw::GetErrMessage(int32_t lngRetval) const {

@@ -1,6 +1,7 @@
 #include "PageOutputs.h"
 
 #include "PagedPainter.h"
+#include "PrintQueue.h"
 #include "ReportControl.h"
 #include "ReportDocumentFile.h"
 #include "ReportErrorCodes.h"
@@ -8,17 +9,26 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <numeric>
 
 namespace {
+
+// A PDF writer in hundredths of a millimetre.
+std::unique_ptr<QPdfWriter> MakePdfWriter(QIODevice* file, const QString& title) {
+    auto writer = std::make_unique<QPdfWriter>(file);
+    writer->setResolution(2540);  // one unit is a hundredth of a millimetre
+    writer->setCreator(QStringLiteral("Kestrune"));
+    writer->setTitle(title);
+    return writer;
+}
 
 class PdfOutput final : public PageOutput {
 public:
     PdfOutput(const QString& path, const QString& title) : file_(path) {
         if (!file_.open(QIODevice::WriteOnly)) return;
-        writer_ = std::make_unique<QPdfWriter>(&file_);
-        writer_->setResolution(2540);  // one unit is a hundredth of a millimetre
-        writer_->setCreator(QStringLiteral("Kestrune"));
-        writer_->setTitle(title);
+        writer_ = MakePdfWriter(&file_, title);
         painter_ = std::make_unique<PagedPainter>(*writer_, PagedPainter::FailureCodes{ReportCode::DocumentCreate,
                                                                                         ReportCode::DocumentWrite,
                                                                                         ReportCode::DocumentWrite});
@@ -75,20 +85,68 @@ private:
 
 class PrinterOutput final : public PageOutput {
 public:
-    explicit PrinterOutput(std::unique_ptr<QPrinter> printer)
-        : printer_(std::move(printer)),
-          painter_(*printer_, {ReportCode::PrinterContext, ReportCode::PageStart, ReportCode::JobEnd}) {}
+    PrinterOutput(QPrinter& printer, std::unique_ptr<QPrinter> owned)
+        : owned_(std::move(owned)), printer_(printer) {
+        const PagedPainter::FailureCodes codes{ReportCode::PrinterContext, ReportCode::PageStart, ReportCode::JobEnd};
+        if (printer_.outputFormat() != QPrinter::NativeFormat) {  // a PDF file in place of paper
+            painter_ = std::make_unique<PagedPainter>(printer_, codes);
+            return;
+        }
+        // The job is spooled here, then handed to the print server whole, which answers whether it took it.
+        if (!spool_.open()) return;
+        writer_ = MakePdfWriter(&spool_, title());
+        painter_ = std::make_unique<PagedPainter>(*writer_, codes, PapersOf(printer_));
+    }
+    bool started() const { return painter_ != nullptr; }
 
-    int32_t addPage(const RecordedPage& page) override { return painter_.paint(page); }
-    int32_t finish() override { return painter_.finish(); }
-    void abandon() override {
-        if (painter_.pageCount() > 0) printer_->abort();
+    int32_t addPage(const RecordedPage& page) override { return painter_->paint(page); }
+
+    int32_t finish() override {
+        const int32_t code = painter_->finish();
+        if (code != 0 || !writer_) return code;
+        const QString media = painter_->firstMedia();
+        painter_.reset();
+        writer_.reset();
+        if (!spool_.flush()) {
+            failure_ = printer_.printerName() + u'\n' + spool_.errorString();
+            return ReportCode::JobEnd;
+        }
+        const QueueAnswer answer = SubmitPdfJob(printer_.printerName(), spool_.fileName(), title(),
+                                                JobOptions(printer_, media));
+        if (answer.jobId > 0) return 0;
+        failure_ = printer_.printerName() + u'\n' + answer.reason;
+        return ReportCode::JobEnd;
     }
 
+    void abandon() override {
+        if (!writer_ && painter_ && painter_->pageCount() > 0) printer_.abort();
+        painter_.reset();
+        writer_.reset();  // a spooled job is never sent
+    }
+
+    QString failure() const override { return failure_; }
+
 private:
-    std::unique_ptr<QPrinter> printer_;
-    PagedPainter painter_;
+    QString title() const { return printer_.docName().isEmpty() ? ReportJobName : printer_.docName(); }
+
+    std::unique_ptr<QPrinter> owned_;
+    QPrinter& printer_;
+    QTemporaryFile spool_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<PagedPainter> painter_;
+    QString failure_;
 };
+
+std::unique_ptr<PageOutput> StartPrinterJob(QPrinter* printer, std::unique_ptr<QPrinter> owned, int32_t* code) {
+    *code = printer && printer->isValid() ? 0 : ReportCode::PrinterContext;
+    if (*code != 0) return nullptr;
+    auto output = std::make_unique<PrinterOutput>(*printer, std::move(owned));
+    if (!output->started()) {
+        *code = ReportCode::PrinterContext;
+        return nullptr;
+    }
+    return output;
+}
 
 }  // namespace
 
@@ -107,19 +165,31 @@ std::unique_ptr<PageOutput> StartDocumentOutput(const QString& path, int32_t* co
 }
 
 std::unique_ptr<PageOutput> StartPrinterOutput(std::unique_ptr<QPrinter> printer, int32_t* code) {
-    *code = printer && printer->isValid() ? 0 : ReportCode::PrinterContext;
-    if (*code != 0) return nullptr;
-    return std::make_unique<PrinterOutput>(std::move(printer));
+    QPrinter* kept = printer.get();
+    return StartPrinterJob(kept, std::move(printer), code);
+}
+
+std::unique_ptr<PageOutput> StartPrinterOutput(QPrinter& printer, int32_t* code) {
+    return StartPrinterJob(&printer, nullptr, code);
+}
+
+int32_t OutputPages(std::unique_ptr<PageOutput> output, int32_t code, const QList<RecordedPage>& pages,
+                    const QList<int>& order, QString* failure) {
+    if (!output) return code;
+    for (qsizetype i = 0; code == 0 && i < order.size(); ++i) code = output->addPage(pages[order[i]]);
+    if (code != 0) {
+        output->abandon();
+        return code;
+    }
+    code = output->finish();
+    if (code != 0 && failure) *failure = output->failure();
+    return code;
 }
 
 int32_t WritePdfFile(const QString& path, const QList<RecordedPage>& pages) {
     int32_t code = 0;
     auto output = StartPdfOutput(path, ReportJobName, &code);
-    for (qsizetype i = 0; output && code == 0 && i < pages.size(); ++i) code = output->addPage(pages[i]);
-    if (!output) return code;
-    if (code != 0) {
-        output->abandon();
-        return code;
-    }
-    return output->finish();
+    QList<int> order(pages.size());
+    std::iota(order.begin(), order.end(), 0);
+    return OutputPages(std::move(output), code, pages, order);
 }

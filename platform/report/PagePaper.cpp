@@ -14,51 +14,102 @@ constexpr qreal FitToleranceMm = 0.5;
 // Paper sizes of a printer's driver are whole points, ours come from millimetres.
 constexpr qreal SamePaperPoints = 2;
 
-bool SamePaper(const QPageSize& a, const QPageSize& b) {
-    const QSizeF x = a.size(QPageSize::Point), y = b.size(QPageSize::Point);
-    const auto near = [](qreal p, qreal q) { return std::abs(p - q) <= SamePaperPoints; };
-    return near(std::min(x.width(), x.height()), std::min(y.width(), y.height())) &&
-           near(std::max(x.width(), x.height()), std::max(y.width(), y.height()));
+QSizeF Upright(const QSizeF& s) { return {std::min(s.width(), s.height()), std::max(s.width(), s.height())}; }
+
+bool SamePaper(const QPageSize& a, const QSizeF& uprightPoints) {
+    const QSizeF x = Upright(a.size(QPageSize::Point));
+    return std::abs(x.width() - uprightPoints.width()) <= SamePaperPoints &&
+           std::abs(x.height() - uprightPoints.height()) <= SamePaperPoints;
+}
+
+QPageLayout WholePaper(const QPageSize& size, QPageLayout::Orientation orientation, const QMarginsF& margins = {}) {
+    QPageLayout paper(size, orientation, margins, QPageLayout::Point);
+    paper.setMode(QPageLayout::FullPageMode);
+    return paper;
+}
+
+// The margins a printer leaves on a paper, upright, in points.
+QMarginsF MarginsOn(QPrinter& scratch, const QPageSize& size) {
+    scratch.setPageOrientation(QPageLayout::Portrait);
+    scratch.setPageSize(size);
+    QPageLayout laid = scratch.pageLayout();
+    laid.setUnits(QPageLayout::Point);
+    return laid.minimumMargins();
 }
 
 }  // namespace
 
-PagePaper::PagePaper(QPagedPaintDevice& device) : device_(device), startPaper_(device.pageLayout().pageSize()) {
-    auto* printer = dynamic_cast<QPrinter*>(&device);
-    if (!printer || printer->outputFormat() != QPrinter::NativeFormat) return;  // a PDF file takes any paper
-    const QPrinterInfo info(*printer);
-    if (info.isNull() || info.supportsCustomPageSizes()) return;
-    papers_ = info.supportedPageSizes();
-    anySize_ = papers_.isEmpty();
-}
-
-std::optional<QPageSize> PagePaper::paperLike(const QPageSize& wanted) const {
-    if (anySize_) return wanted;
-    for (const QPageSize& paper : papers_)
-        if (SamePaper(paper, wanted)) return paper;  // by the printer's own name for it
-    return std::nullopt;
-}
-
-void PagePaper::ask(const QPageSize& size, QPageLayout::Orientation orientation) {
-    QPageLayout whole(size, orientation, QMarginsF(), QPageLayout::Millimeter);
-    whole.setMode(QPageLayout::FullPageMode);
-    auto* printer = dynamic_cast<QPrinter*>(&device_);
-    if (!device_.setPageLayout(whole)) {
-        // A printer that cannot print to the paper's edge refuses margins below its own, and the
-        // orientation with them (Qt 6.4): each is asked on its own, the margins left at the printer's.
-        device_.setPageOrientation(orientation);
-        device_.setPageSize(size);
+PrinterPapers PapersOf(const QPrinter& printer) {
+    PrinterPapers papers;
+    const QPrinterInfo info(printer);
+    if (info.isNull()) return papers;
+    QPrinter scratch(info, QPrinter::HighResolution);
+    for (const QPageSize& size : info.supportedPageSizes()) papers.papers.append({size, MarginsOn(scratch, size)});
+    if (info.supportsCustomPageSizes()) {
+        papers.smallestCustom = Upright(info.minimumPhysicalPageSize().size(QPageSize::Point));
+        papers.largestCustom = Upright(info.maximumPhysicalPageSize().size(QPageSize::Point));
+        if (!papers.largestCustom.isEmpty())
+            papers.customMargins = MarginsOn(scratch, QPageSize(papers.largestCustom, QPageSize::Point));
     }
-    if (printer && !printer->fullPage()) printer->setFullPage(true);
+    // The paper the printer is set to (in the print dialog, the paper chosen there), where it has it; Qt's own
+    // starting paper may be one the printer lacks.
+    for (const QPageSize& wanted : {printer.pageLayout().pageSize(), info.defaultPageSize()}) {
+        const QSizeF upright = Upright(wanted.size(QPageSize::Point));
+        for (const PrinterPapers::Paper& paper : papers.papers) {
+            if (SamePaper(paper.size, upright)) {
+                papers.fallback = paper;
+                return papers;
+            }
+        }
+    }
+    if (!papers.papers.isEmpty()) papers.fallback = papers.papers.constFirst();
+    return papers;
 }
+
+void SetPrintersOwnPaper(QPrinter& printer) {
+    const QPrinterInfo info(printer);
+    if (!info.isNull() && info.defaultPageSize().isValid()) printer.setPageSize(info.defaultPageSize());
+}
+
+LaidPage LayPage(qreal widthMm, qreal heightMm, const std::optional<PrinterPapers>& printer) {
+    if (!(widthMm > 0 && heightMm > 0)) return {};
+    const QPageLayout::Orientation own = widthMm > heightMm ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const QSizeF uprightMm = Upright({widthMm, heightMm});
+    const QPageSize ownSize(uprightMm, QPageSize::Millimeter);
+    const QSizeF upright = uprightMm * (72 / 25.4);  // points
+    const bool anySize = !printer || (printer->papers.isEmpty() && printer->largestCustom.isEmpty());
+    if (anySize) return {WholePaper(ownSize, own), {}, ownSize.key()};
+
+    for (const PrinterPapers::Paper& paper : printer->papers)
+        if (SamePaper(paper.size, upright)) return {WholePaper(paper.size, own), {}, paper.size.key()};
+    const QSizeF& least = printer->smallestCustom;
+    const QSizeF& most = printer->largestCustom;
+    constexpr qreal tolerance = SamePaperPoints;
+    const bool custom = !most.isEmpty() && upright.width() >= least.width() - tolerance &&
+                        upright.height() >= least.height() - tolerance &&
+                        upright.width() <= most.width() + tolerance && upright.height() <= most.height() + tolerance;
+    if (custom) {
+        const QString media =
+            QStringLiteral("Custom.%1x%2").arg(std::lround(upright.width())).arg(std::lround(upright.height()));
+        return {WholePaper(ownSize, own), {}, media};
+    }
+
+    // On the fallback paper as it lies in the printer, into the printable area it has there.
+    const PrinterPapers::Paper& paper = printer->fallback;
+    const QPageLayout laid = WholePaper(paper.size, QPageLayout::Portrait, paper.margins);
+    return {laid, PlacePageOnPaper(widthMm, heightMm, laid), paper.size.key()};
+}
+
+PagePaper::PagePaper(QPagedPaintDevice& device, std::optional<PrinterPapers> printer)
+    : device_(device), printer_(std::move(printer)) {}
 
 QTransform PagePaper::lay(const RecordedPage& page) {
     const qreal w = page.form.pageWidth() / 100.0, h = page.form.pageHeight() / 100.0;
-    if (!(w > 0 && h > 0)) return {};
-    const QPageSize own(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter);
-    ask(paperLike(own).value_or(startPaper_), w > h ? QPageLayout::Landscape : QPageLayout::Portrait);
-    // Placed on what the device took, whatever it was asked.
-    return PlacePageOnPaper(w, h, device_.pageLayout());
+    const LaidPage laid = LayPage(w, h, printer_);
+    if (!laid.paper.isValid()) return {};
+    device_.setPageLayout(laid.paper);
+    if (firstMedia_.isEmpty()) firstMedia_ = laid.media;
+    return laid.placement;
 }
 
 QTransform PlacePageOnPaper(qreal widthMm, qreal heightMm, const QPageLayout& paper) {

@@ -4,8 +4,8 @@
 
 #include <QPagedPaintDevice>
 
-PagedPainter::PagedPainter(QPagedPaintDevice& device, FailureCodes codes)
-    : device_(device), paper_(device), codes_(codes) {}
+PagedPainter::PagedPainter(QPagedPaintDevice& device, FailureCodes codes, std::optional<PrinterPapers> printer)
+    : device_(device), paper_(device, std::move(printer)), codes_(codes) {}
 
 PagedPainter::~PagedPainter() {
     if (painter_.isActive()) painter_.end();

@@ -18,7 +18,8 @@ public:
         int32_t begin, newPage, end;
     };
 
-    PagedPainter(QPagedPaintDevice& device, FailureCodes codes);
+    // Pages go on the device as on a printer of these papers, or each at its own size (PagePaper).
+    PagedPainter(QPagedPaintDevice& device, FailureCodes codes, std::optional<PrinterPapers> printer = std::nullopt);
     ~PagedPainter();
     PagedPainter(const PagedPainter&) = delete;
     PagedPainter& operator=(const PagedPainter&) = delete;
@@ -27,6 +28,8 @@ public:
     // Ends the output; a device that saw no page gets one blank page.
     int32_t finish();
     int pageCount() const { return pages_; }
+    // The paper of the first page, by the name a print job gives it.
+    QString firstMedia() const { return paper_.firstMedia(); }
 
 private:
     QPagedPaintDevice& device_;

@@ -1,5 +1,7 @@
 #include "PrintedPages.h"
 
+#include "PrintQueue.h"
+
 #include <QPageRanges>
 #include <QPrinter>
 
@@ -10,12 +12,27 @@ namespace {
 // More than any print dialog offers; a stray value cannot make a job without end.
 constexpr int MostCopies = 999;
 
+// The page set the print dialog chose (its option for the print system), all pages without one.
+PageSet DialogPageSet(const QPrinter& printer) {
+    const QStringList options = DialogJobOptions(printer);
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+        if (options[i] != QLatin1String("page-set")) continue;
+        if (options[i + 1] == QLatin1String("odd")) return PageSet::Odd;
+        if (options[i + 1] == QLatin1String("even")) return PageSet::Even;
+    }
+    return PageSet::All;
+}
+
 }  // namespace
 
-QList<int> PrintedPageOrder(int pageCount, const QPageRanges& ranges, bool lastFirst, int copies, bool collate) {
+QList<int> PrintedPageOrder(int pageCount, const QPageRanges& ranges, PageSet set, bool lastFirst, int copies,
+                            bool collate) {
     QList<int> chosen;
-    for (int page = 1; page <= pageCount; ++page)
-        if (ranges.isEmpty() || ranges.contains(page)) chosen << page - 1;
+    for (int page = 1; page <= pageCount; ++page) {
+        if (!ranges.isEmpty() && !ranges.contains(page)) continue;
+        if ((set == PageSet::Odd && page % 2 == 0) || (set == PageSet::Even && page % 2 == 1)) continue;
+        chosen << page - 1;
+    }
     if (lastFirst) std::reverse(chosen.begin(), chosen.end());
     copies = std::clamp(copies, 1, MostCopies);
     QList<int> order;
@@ -31,6 +48,6 @@ QList<int> PrintedPageOrder(int pageCount, const QPageRanges& ranges, bool lastF
 QList<int> PrintedPageOrder(int pageCount, const QPrinter& printer) {
     const QPageRanges ranges = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
     const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    return PrintedPageOrder(pageCount, ranges, printer.pageOrder() == QPrinter::LastPageFirst, copies,
-                            printer.collateCopies());
+    return PrintedPageOrder(pageCount, ranges, DialogPageSet(printer), printer.pageOrder() == QPrinter::LastPageFirst,
+                            copies, printer.collateCopies());
 }

@@ -1,15 +1,20 @@
 #pragma once
-// Which pages of a document a print job paints, in order: the pages the print dialog chose, first
-// or last page first, as many times as the copies the printer does not make itself, collated or not.
+// Which pages of a document a print job paints, in order: the pages the print dialog chose (range or list, odd or
+// even), first or last page first, as many times as the copies the printer does not make itself, collated or not.
+// The program alone chooses the pages: the job tells the print queue none of these choices.
 
 #include <QList>
 
 class QPageRanges;
 class QPrinter;
 
+// Which of the pages chosen are printed, by their page number.
+enum class PageSet { All, Odd, Even };
+
 // Page indexes from 0; ranges count pages from 1, and none means every page. Copies below 1
 // count as one.
-QList<int> PrintedPageOrder(int pageCount, const QPageRanges& ranges, bool lastFirst, int copies, bool collate);
+QList<int> PrintedPageOrder(int pageCount, const QPageRanges& ranges, PageSet set, bool lastFirst, int copies,
+                            bool collate);
 
 // The same for a printer as its print dialog left it: a printer that makes copies itself (a
 // print server) is sent each page once and told the copies and the collation with the job.

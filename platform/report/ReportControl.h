@@ -111,6 +111,10 @@ public:
     virtual void abortPrinter() = 0;
     virtual void abortDocument() = 0;
     virtual void abortOption() = 0;
+
+    // After an end that returned a code: what failed and why, one a line (the printer's name and its print
+    // server's reason); empty where the code says it all. Each job starts with none.
+    virtual QString failureText() const { return {}; }
 };
 
 // The report viewer: shows the document file at documentPath in a modal window and

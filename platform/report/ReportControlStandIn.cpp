@@ -2,6 +2,7 @@
 
 #include "FormFile.h"
 #include "PageOutputs.h"
+#include "PagePaper.h"
 #include "ReportErrorCodes.h"
 
 #include <QPrinter>
@@ -27,6 +28,7 @@ std::unique_ptr<QPrinter> DefaultPrinter(const QString& name) {
     const QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setFullPage(true);
+    SetPrintersOwnPaper(*printer);
     return printer;
 }
 
@@ -125,6 +127,7 @@ ReportControlStandIn::~ReportControlStandIn() {
 
 int32_t ReportControlStandIn::initialize() {
     abortJob(job_);  // no job is left open on the shared control
+    failure_.clear();
     settings_.clear();
     printScale_ = 100;
     return 0;
@@ -133,6 +136,7 @@ int32_t ReportControlStandIn::initialize() {
 int32_t ReportControlStandIn::printerCount() { return int32_t(printerNames().size()); }
 
 int32_t ReportControlStandIn::startJob(JobKind kind, std::unique_ptr<PageOutput> output, int32_t code) {
+    failure_.clear();
     if (code != 0) return code;
     output_ = std::move(output);
     job_ = kind;
@@ -203,6 +207,7 @@ QList<PageOp> ReportControlStandIn::carriedSettings() const { return settings_; 
 int32_t ReportControlStandIn::endJob(JobKind kind, int32_t notStarted) {
     if (job_ != kind || !output_) return notStarted;
     const int32_t code = output_->finish();
+    failure_ = code != 0 ? output_->failure() : QString();
     output_.reset();
     job_ = JobKind::None;
     return code;

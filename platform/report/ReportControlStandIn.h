@@ -45,6 +45,7 @@ public:
     void abortPrinter() override;
     void abortDocument() override;
     void abortOption() override;
+    QString failureText() const override { return failure_; }
 
     bool jobOpen() const { return output_ != nullptr; }
 
@@ -63,5 +64,6 @@ private:
     JobKind job_ = JobKind::None;
     QList<PageOp> settings_;  // the last operation of each setting kind
     int32_t printScale_ = 100;
+    QString failure_;  // of the last job's end
     std::vector<std::weak_ptr<StandInForm>> forms_;
 };

@@ -2,8 +2,8 @@
 
 #include "FileFailureText.h"
 #include "MessageLines.h"
-#include "PagedPainter.h"
 #include "PageOutputs.h"
+#include "PagePaper.h"
 #include "PageRenderer.h"
 #include "PrintedPages.h"
 #include "ProgramFileDialog.h"
@@ -175,25 +175,32 @@ void ReportViewer::refresh() {
     for (QPushButton* b : {zoomIn_, zoomOut_, fit_, print_, save_}) b->setEnabled(any);
 }
 
-int32_t ReportViewer::printTo(QPrinter& printer) const {
+int32_t ReportViewer::printTo(QPrinter& printer, QString* failure) const {
     const QList<int> order = PrintedPageOrder(pageCount(), printer);
     if (order.isEmpty()) return 0;
     if (printer.docName().isEmpty()) printer.setDocName(ReportJobName);
-    PagedPainter painter(printer, {ReportCode::PrinterContext, ReportCode::PageStart, ReportCode::JobEnd});
-    for (const int page : order)
-        if (const int32_t code = painter.paint(pages_[page]); code != 0) return code;
-    return painter.finish();
+    int32_t code = 0;
+    auto output = StartPrinterOutput(printer, &code);
+    return OutputPages(std::move(output), code, pages_, order, failure);
 }
 
 int32_t ReportViewer::savePdf(const QString& path) const { return WritePdfFile(path, pages_); }
 
 void ReportViewer::printWithDialog() {
     QPrinter printer(QPrinter::HighResolution);
+    SetPrintersOwnPaper(printer);  // the paper the dialog offers first
     printer.setFromTo(1, pageCount());  // the dialog's page range starts as the whole document
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, pageCount());
     if (dialog.exec() != QDialog::Accepted) return;
-    if (printTo(printer) != 0) QMessageBox::warning(this, windowTitle(), QStringLiteral("印刷できませんでした。"));
+    QString failure;
+    if (printTo(printer, &failure) == 0) return;
+    QMessageBox box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
+    // The printer, and the print server's reason where it gave one.
+    const QString what = failure.isEmpty() ? printer.printerName() : failure;
+    const QString first = QStringLiteral("印刷できませんでした。");
+    box.setText(BoxLines(box, what.isEmpty() ? first : first + u'\n' + what));
+    box.exec();
 }
 
 void ReportViewer::saveWithDialog() {

@@ -32,10 +32,10 @@ public:
     void previousPage() { showPage(current_ - 1); }
     void setZoom(double zoom);
 
-    // Prints the pages the printer's dialog chose as vectors, each on its own paper where the
-    // printer has it (PagePaper), with the copies the printer does not make itself; a job with
-    // no name of its own is named as every print job of the program. 0 or a code.
-    int32_t printTo(QPrinter& printer) const;
+    // Prints the pages the printer's dialog chose as vectors, each on paper the printer has
+    // (PagePaper), with the copies the printer does not make itself; a job with no name of its
+    // own is named as every print job of the program. 0 or a code, and what failed in *failure.
+    int32_t printTo(QPrinter& printer, QString* failure = nullptr) const;
     int32_t savePdf(const QString& path) const;
 
 protected:

@@ -9,6 +9,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <tuple>
 #include <csignal>
 #include <iterator>
 #include <sys/prctl.h>
@@ -16,19 +17,20 @@
 
 namespace {
 
-// The printer's driver: a PostScript printer of A4 and A3 that leaves 18 pt of each edge unprinted. It takes PDF as
-// it is (no filter), so a job needs nothing but the server.
-constexpr char MarginedPpd[] = R"ppd(*PPD-Adobe: "4.3"
+// A printer's driver: a PostScript printer of the papers described, with its unprintable margins and, where it has
+// them, custom sizes. It takes PDF as it is (no filter), so a job needs nothing but the server.
+QString PpdOf(const PrintServer::Printer& printer) {
+    QString ppd = QStringLiteral(R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
 *LanguageVersion: English
 *LanguageEncoding: ISOLatin1
-*PCFileName: "MARGINED.PPD"
+*PCFileName: "TEST.PPD"
 *Manufacturer: "Kestrune Tests"
-*Product: "(Margined)"
-*ModelName: "Margined test printer"
-*ShortNickName: "Margined test printer"
-*NickName: "Margined test printer"
+*Product: "(%1)"
+*ModelName: "%1 test printer"
+*ShortNickName: "%1 test printer"
+*NickName: "%1 test printer"
 *PSVersion: "(3010.000) 0"
 *LanguageLevel: "3"
 *ColorDevice: False
@@ -38,46 +40,62 @@ constexpr char MarginedPpd[] = R"ppd(*PPD-Adobe: "4.3"
 *LandscapeOrientation: Plus90
 *TTRasterizer: Type42
 *cupsFilter2: "application/pdf application/vnd.cups-pdf 0 -"
-*OpenUI *PageSize/Media Size: PickOne
-*OrderDependency: 10 AnySetup *PageSize
-*DefaultPageSize: A4
-*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*PageSize A3/A3: "<</PageSize[842 1191]>>setpagedevice"
-*CloseUI: *PageSize
-*OpenUI *PageRegion: PickOne
-*OrderDependency: 10 AnySetup *PageRegion
-*DefaultPageRegion: A4
-*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*PageRegion A3/A3: "<</PageSize[842 1191]>>setpagedevice"
-*CloseUI: *PageRegion
-*DefaultImageableArea: A4
-*ImageableArea A4/A4: "18 18 577 824"
-*ImageableArea A3/A3: "18 18 824 1173"
-*DefaultPaperDimension: A4
-*PaperDimension A4/A4: "595 842"
-*PaperDimension A3/A3: "842 1191"
-*DefaultFont: Courier
-*Font Courier: Standard "(002.004S)" Standard ROM
-)ppd";
+)ppd").arg(printer.name);
+    const QMarginsF& m = printer.margins;
+    for (const char* choice : {"PageSize", "PageRegion"}) {
+        const QString key = QString::fromLatin1(choice);
+        ppd += QStringLiteral("*OpenUI *%1: PickOne\n*OrderDependency: 10 AnySetup *%1\n*Default%1: %2\n")
+                   .arg(key, printer.defaultPaper);
+        for (const auto& paper : printer.papers)
+            ppd += QStringLiteral("*%1 %2/%2: \"<</PageSize[%3 %4]>>setpagedevice\"\n")
+                       .arg(key, paper.name).arg(paper.points.width()).arg(paper.points.height());
+        ppd += QStringLiteral("*CloseUI: *%1\n").arg(key);
+    }
+    ppd += QStringLiteral("*DefaultImageableArea: %1\n*DefaultPaperDimension: %1\n").arg(printer.defaultPaper);
+    for (const auto& paper : printer.papers) {
+        const qreal w = paper.points.width(), h = paper.points.height();
+        ppd += QStringLiteral("*ImageableArea %1/%1: \"%2 %3 %4 %5\"\n*PaperDimension %1/%1: \"%6 %7\"\n")
+                   .arg(paper.name).arg(m.left()).arg(m.bottom()).arg(w - m.right()).arg(h - m.top()).arg(w).arg(h);
+    }
+    if (!printer.largestCustom.isEmpty()) {
+        const QSizeF& most = printer.largestCustom;
+        ppd += QStringLiteral("*VariablePaperSize: True\n*MaxMediaWidth: \"%1\"\n*MaxMediaHeight: \"%2\"\n"
+                              "*HWMargins: %3 %4 %5 %6\n"
+                              "*CustomPageSize True: \"pop pop pop <</PageSize[5 -2 roll]/ImagingBBox null>>setpagedevice\"\n"
+                              "*ParamCustomPageSize Width: 1 points 72 %1\n"
+                              "*ParamCustomPageSize Height: 2 points 72 %2\n"
+                              "*ParamCustomPageSize WidthOffset: 3 points 0 0\n"
+                              "*ParamCustomPageSize HeightOffset: 4 points 0 0\n"
+                              "*ParamCustomPageSize Orientation: 5 int 0 3\n")
+                   .arg(most.width()).arg(most.height()).arg(m.left()).arg(m.bottom()).arg(m.right()).arg(m.top());
+    }
+    ppd += QStringLiteral("*DefaultFont: Courier\n*Font Courier: Standard \"(002.004S)\" Standard ROM\n");
+    return ppd;
+}
 
 bool WriteText(const QString& path, const QString& text) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
-QString PrinterUri() { return QStringLiteral("ipp://localhost/printers/%1").arg(PrintServer::PrinterName); }
+QString PrinterUri(const QString& printer) { return QStringLiteral("ipp://localhost/printers/%1").arg(printer); }
 
-// An IPP request to the server on its socket; the answer, or null. The caller frees it.
-ipp_t* Ask(const QString& socket, ipp_t* request) {
+// An IPP request to the server on its socket about a printer (none: every printer); the answer, or null, and the
+// server's status message in *status. The caller frees the answer.
+ipp_t* Ask(const QString& socket, ipp_t* request, const QString& printer = QString(), QString* status = nullptr) {
     http_t* http = httpConnect2(socket.toLocal8Bit().constData(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1,
                                 2000, nullptr);
     if (!http) {
         ippDelete(request);
         return nullptr;
     }
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri().toUtf8().constData());
+    const QByteArray uri = printer.isEmpty() ? QByteArray("ipp://localhost/") : PrinterUri(printer).toUtf8();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ipp_t* answer = cupsDoRequest(http, request, "/");  // frees the request
+    if (status) *status = answer && ippGetStatusCode(answer) <= IPP_STATUS_OK_CONFLICTING
+                              ? QString()
+                              : QString::fromUtf8(cupsLastErrorString());
     if (answer && ippGetStatusCode(answer) > IPP_STATUS_OK_CONFLICTING) {
         ippDelete(answer);
         answer = nullptr;
@@ -93,7 +111,16 @@ QString LogOf(const QString& folder) {
 
 }  // namespace
 
-PrintServer::PrintServer() {
+PrintServer::Printer PrintServer::Margined() {
+    return {QString::fromLatin1(PrinterName),
+            {{QStringLiteral("A4"), {595, 842}}, {QStringLiteral("A3"), {842, 1191}}},
+            QStringLiteral("A4"),
+            QMarginsF(MarginPoints, MarginPoints, MarginPoints, MarginPoints),
+            {},
+            true};
+}
+
+PrintServer::PrintServer(const QList<Printer>& printers) {
     m_socket = m_folder.filePath(QStringLiteral("cups.sock"));
     if (!m_folder.isValid()) {
         m_failure = QStringLiteral("no temporary folder for the print server");
@@ -109,7 +136,7 @@ PrintServer::PrintServer() {
         m_failure = QStringLiteral("cupsd is missing (Debian package cups-daemon)");
         return;
     }
-    if (!writeConfiguration()) {
+    if (!writeConfiguration(printers)) {
         m_failure = QStringLiteral("cannot write the print server's configuration in ") + m_folder.path();
         return;
     }
@@ -123,9 +150,12 @@ PrintServer::PrintServer() {
         m_failure = QStringLiteral("the print server did not start:\n") + LogOf(m_folder.path());
         return;
     }
-    // The program's printing, in this process and in any it starts, goes to this server.
+    // The program's printing, in this process and in any it starts, goes to this server and its default printer.
     m_hadPreviousServer = qEnvironmentVariableIsSet("CUPS_SERVER");
     m_previousServer = qgetenv("CUPS_SERVER");
+    m_hadPreviousDestination = qEnvironmentVariableIsSet("LPDEST");
+    m_previousDestination = qgetenv("LPDEST");
+    qunsetenv("LPDEST");
     qputenv("CUPS_SERVER", m_socket.toLocal8Bit());
     cupsSetServer(m_socket.toLocal8Bit().constData());
 }
@@ -133,21 +163,34 @@ PrintServer::PrintServer() {
 PrintServer::~PrintServer() {
     if (started()) {
         cupsSetServer(nullptr);
-        if (m_hadPreviousServer)
-            qputenv("CUPS_SERVER", m_previousServer);
-        else
-            qunsetenv("CUPS_SERVER");
-    }
-    if (m_server.state() != QProcess::NotRunning) {
-        m_server.terminate();
-        if (!m_server.waitForFinished(10000)) {
-            m_server.kill();
-            m_server.waitForFinished();
+        for (const auto& [name, had, previous] :
+             {std::tuple{"CUPS_SERVER", m_hadPreviousServer, m_previousServer},
+              {"LPDEST", m_hadPreviousDestination, m_previousDestination}}) {
+            if (had)
+                qputenv(name, previous);
+            else
+                qunsetenv(name);
         }
+    }
+    stop();
+}
+
+void PrintServer::stop() {
+    if (m_server.state() == QProcess::NotRunning) return;
+    m_server.terminate();
+    if (!m_server.waitForFinished(10000)) {
+        m_server.kill();
+        m_server.waitForFinished();
     }
 }
 
-bool PrintServer::writeConfiguration() {
+void PrintServer::makeDefault(const QString& printer) { qputenv("LPDEST", printer.toUtf8()); }
+
+QString PrintServer::ppdPath(const QString& printer) const {
+    return m_folder.filePath(QStringLiteral("root/ppd/%1.ppd").arg(printer));
+}
+
+bool PrintServer::writeConfiguration(const QList<Printer>& printers) {
     const QDir root(m_folder.path());
     for (const char* folder : {"root/ppd", "spool", "cache", "state", "temp", "log"})
         if (!root.mkpath(QString::fromLatin1(folder))) return false;
@@ -169,21 +212,24 @@ bool PrintServer::writeConfiguration() {
                                           "WebInterface No\n"
                                           "LogLevel warn\n")
                                .arg(m_socket);
-    const QString printers = QStringLiteral("<DefaultPrinter %1>\n"
-                                            "Info Margined test printer\n"
-                                            "DeviceURI file:///dev/null\n"
-                                            "State Stopped\n"
-                                            "StateMessage Held for the test\n"
-                                            "Accepting Yes\n"
-                                            "Shared No\n"
-                                            "JobSheets none none\n"
-                                            "</DefaultPrinter>\n")
-                                 .arg(QString::fromLatin1(PrinterName));
+    QString queues;
+    for (const Printer& printer : printers) {
+        const QString kind = queues.isEmpty() ? QStringLiteral("DefaultPrinter") : QStringLiteral("Printer");
+        queues += QStringLiteral("<%1 %2>\n"
+                                 "Info %2 test printer\n"
+                                 "DeviceURI file:///dev/null\n"
+                                 "State Stopped\n"
+                                 "StateMessage Held for the test\n"
+                                 "Accepting %3\n"
+                                 "Shared No\n"
+                                 "JobSheets none none\n"
+                                 "</%1>\n")
+                      .arg(kind, printer.name, printer.accepting ? QStringLiteral("Yes") : QStringLiteral("No"));
+        if (!WriteText(ppdPath(printer.name), PpdOf(printer))) return false;
+    }
     return WriteText(root.filePath(QStringLiteral("cups-files.conf")), files) &&
            WriteText(root.filePath(QStringLiteral("root/cupsd.conf")), server) &&
-           WriteText(root.filePath(QStringLiteral("root/printers.conf")), printers) &&
-           WriteText(root.filePath(QStringLiteral("root/ppd/%1.ppd").arg(QString::fromLatin1(PrinterName))),
-                     QString::fromLatin1(MarginedPpd));
+           WriteText(root.filePath(QStringLiteral("root/printers.conf")), queues);
 }
 
 bool PrintServer::waitUntilAnswering() {
@@ -191,7 +237,7 @@ bool PrintServer::waitUntilAnswering() {
     while (!deadline.hasExpired()) {
         if (m_server.state() == QProcess::NotRunning) return false;
         if (QFile::exists(m_socket)) {
-            if (ipp_t* answer = Ask(m_socket, ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES))) {
+            if (ipp_t* answer = Ask(m_socket, ippNewRequest(CUPS_GET_PRINTERS))) {
                 ippDelete(answer);
                 return true;
             }
@@ -201,21 +247,73 @@ bool PrintServer::waitUntilAnswering() {
     return false;
 }
 
+QString PrintServer::refusal(const QString& printer) const {
+    QString status;
+    ipp_t* answer = Ask(m_socket, ippNewRequest(IPP_OP_CREATE_JOB), printer, &status);
+    if (!answer) return status;
+    // Taken: the empty job is cancelled again.
+    ipp_t* cancel = ippNewRequest(IPP_OP_CANCEL_JOB);
+    ippAddInteger(cancel, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", ippGetInteger(ippFindAttribute(answer, "job-id", IPP_TAG_INTEGER), 0));
+    ippDelete(answer);
+    if (ipp_t* cancelled = Ask(m_socket, cancel, printer)) ippDelete(cancelled);
+    return {};
+}
+
+namespace {
+
+// An attribute's values as a job option's value: numbers, ranges, words and texts, comma-separated.
+QString OptionValue(ipp_attribute_t* a) {
+    QStringList values;
+    for (int i = 0; i < ippGetCount(a); ++i) {
+        switch (ippGetValueTag(a)) {
+        case IPP_TAG_INTEGER:
+        case IPP_TAG_ENUM: values << QString::number(ippGetInteger(a, i)); break;
+        case IPP_TAG_BOOLEAN: values << (ippGetBoolean(a, i) ? QStringLiteral("true") : QStringLiteral("false")); break;
+        case IPP_TAG_RANGE: {
+            int upper = 0;
+            const int lower = ippGetRange(a, i, &upper);
+            values << QStringLiteral("%1-%2").arg(lower).arg(upper);
+            break;
+        }
+        case IPP_TAG_KEYWORD:
+        case IPP_TAG_NAME:
+        case IPP_TAG_TEXT:
+        case IPP_TAG_NAMELANG:
+        case IPP_TAG_TEXTLANG: values << QString::fromUtf8(ippGetString(a, i, nullptr)); break;
+        default: return {};
+        }
+    }
+    return values.join(u',');
+}
+
+// Attributes of a job that are the server's record of it, not options its filters get.
+bool ServersOwn(const QByteArray& name) {
+    static const char* const prefixes[] = {"job-", "time-at-", "date-time-at-", "number-of-", "printer-", "document-",
+                                           "attributes-", "compression", "copies", "output-device", "originating-",
+                                           "requesting-user-name"};
+    for (const char* prefix : prefixes)
+        if (name.startsWith(prefix)) return true;
+    return false;
+}
+
+}  // namespace
+
 QList<PrintServer::Job> PrintServer::jobs() const {
     QList<Job> all;
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
-    static const char* const asked[] = {"job-id", "job-name", "copies", "Collate", "media"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(asked)), nullptr,
-                  asked);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
     ipp_t* answer = Ask(m_socket, request);
     if (!answer) return all;
     Job job;
+    QStringList options;
     const auto keep = [&] {
         if (job.id == 0) return;
         job.document = m_folder.filePath(QStringLiteral("spool/d%1-001").arg(job.id, 5, 10, QLatin1Char('0')));
+        job.options = options.join(u' ');
         all << job;
         job = Job();
+        options.clear();
     };
     for (ipp_attribute_t* a = ippFirstAttribute(answer); a; a = ippNextAttribute(answer)) {
         const char* name = ippGetName(a);
@@ -226,12 +324,38 @@ QList<PrintServer::Job> PrintServer::jobs() const {
         const QByteArray n(name);
         if (n == "job-id") job.id = ippGetInteger(a, 0);
         else if (n == "job-name") job.name = QString::fromUtf8(ippGetString(a, 0, nullptr));
+        else if (n == "job-printer-uri") job.printer = QString::fromUtf8(ippGetString(a, 0, nullptr)).section(u'/', -1);
         else if (n == "copies") job.copies = ippGetInteger(a, 0);
         else if (n == "Collate") job.collate = ippGetBoolean(a, 0);
         else if (n == "media") job.media = QString::fromUtf8(ippGetString(a, 0, nullptr));
+        if (ippGetGroupTag(a) != IPP_TAG_JOB || ServersOwn(n)) continue;
+        if (const QString value = OptionValue(a); !value.isEmpty()) options << QString::fromUtf8(n) + u'=' + value;
     }
     keep();
     ippDelete(answer);
     std::sort(all.begin(), all.end(), [](const Job& a, const Job& b) { return a.id < b.id; });
     return all;
+}
+
+QString PrintServer::printedByQueue(const Job& job, QString* why) const {
+    const QString filter = QStringLiteral("/usr/lib/cups/filter/pdftopdf");
+    if (!QFile::exists(filter)) {
+        *why = filter + QStringLiteral(" is missing (Debian package cups-filters-core-drivers)");
+        return {};
+    }
+    const QString out = m_folder.filePath(QStringLiteral("printed-%1.pdf").arg(job.id));
+    QProcess queue;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PPD"), ppdPath(job.printer));
+    environment.insert(QStringLiteral("PRINTER"), job.printer);
+    environment.insert(QStringLiteral("CONTENT_TYPE"), QStringLiteral("application/pdf"));
+    queue.setProcessEnvironment(environment);
+    queue.setStandardOutputFile(out);
+    queue.start(filter, {QString::number(job.id), QStringLiteral("user"), job.name, QString::number(job.copies),
+                         job.options, job.document});
+    if (!queue.waitForFinished(120000) || queue.exitStatus() != QProcess::NormalExit || queue.exitCode() != 0) {
+        *why = QStringLiteral("pdftopdf %1 failed: %2").arg(job.options, QString::fromUtf8(queue.readAllStandardError()));
+        return {};
+    }
+    return out;
 }

@@ -1,10 +1,12 @@
 // Printing on a real print queue, on the program's own path: the main window on a copy of the samples, each output
 // to a printer given by mouse and keys (測定表印刷's 印　刷 for both kinds of table, 雨量印刷's 印　刷, the planner's
 // 印刷出力 and the report viewer's 印刷... through Qt's print dialog), to a print server the test starts, whose one
-// printer cannot print to the paper's edge (PrintServer). Each job is read back from the server's spool with poppler
-// and held against the program's PDF output of the same pages: the paper and its orientation, and every word of the
-// PDF where the PDF has it, measured from the paper's edge, inside the paper. A page larger than any paper of the
-// printer is fitted into its printable area. The print dialog's page range, copies and collation reach the job.
+// printers are like real ones (PrintServer): one that cannot print to the paper's edge, one that takes custom sizes,
+// one of Letter only, one of uneven margins and one that refuses jobs. Each job is read back from the server's spool
+// with poppler and held against the program's PDF output of the same pages: the paper and its orientation, and every
+// word of the PDF where the PDF has it, measured from the paper's edge, inside the paper; or run through a real
+// queue's first filter (pdftopdf) with its options: the pages chosen, each once, on the printer's paper, every word
+// inside the printable area. A job the server does not take is told, naming the printer and the server's reason.
 
 #include "SurveyWorld.h"
 
@@ -44,6 +46,7 @@
 #include "ui_frm雨量Print.h"
 
 #include <QAbstractButton>
+#include <QMessageBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,7 +108,8 @@ bool Near(const QSizeF& a, const QSizeF& b, double tolerance = 1)
 QString Text(const QSizeF& s) { return QStringLiteral("%1 x %2").arg(s.width()).arg(s.height()); }
 
 // One printed page against the PDF output's page: the paper, then every word of the PDF where the PDF puts it,
-// measured from the paper's edge (when fitted, scaled into the printable area from its corner), inside the paper
+// measured from the paper's edge (when fitted, turned upright and scaled into the printable area from its corner),
+// inside the paper
 // (inside the printable area when fitted). Answers what differs, at most a few words of it.
 QStringList ComparePage(const PdfPage& printed, const PdfPage& pdf, const QSizeF& paper, bool fitted)
 {
@@ -114,10 +118,17 @@ QStringList ComparePage(const PdfPage& printed, const PdfPage& pdf, const QSizeF
     QTransform place;
     QRectF inside(QPointF(0, 0), paper);
     if (fitted) {
+        // Upright on the paper: a page that lies the other way is turned, its top up the paper's left edge.
+        const bool turned = (pdf.size.width() > pdf.size.height()) != (paper.width() > paper.height());
+        const QSizeF across = turned ? pdf.size.transposed() : pdf.size;
         inside = inside.marginsRemoved(QMarginsF(Margin, Margin, Margin, Margin));
-        const double scale = std::min(inside.width() / pdf.size.width(), inside.height() / pdf.size.height());
+        const double scale = std::min(inside.width() / across.width(), inside.height() / across.height());
         place.translate(Margin, Margin);
         place.scale(scale, scale);
+        if (turned) {
+            place.translate(0, pdf.size.width());
+            place.rotate(-90);
+        }
     }
     constexpr double tolerance = 1;  // points
     const QRectF allowed = inside.adjusted(-tolerance, -tolerance, tolerance, tolerance);
@@ -141,6 +152,55 @@ QStringList ComparePage(const PdfPage& printed, const PdfPage& pdf, const QSizeF
                 expected.top());
     }
     if (missing > 5) faults << QStringLiteral("%1 words in all not where the PDF has them").arg(missing);
+    return faults;
+}
+
+// The printers of the test's print server, the first the default: as an office has them.
+QList<PrintServer::Printer> TestPrinters()
+{
+    const QMarginsF even(Margin, Margin, Margin, Margin);
+    const PrintServer::Printer::Paper a4{QStringLiteral("A4"), A4Portrait}, a3{QStringLiteral("A3"), A3Portrait},
+        letter{QStringLiteral("Letter"), {612, 792}}, legal{QStringLiteral("Legal"), {612, 1008}};
+    return {PrintServer::Margined(),
+            {QStringLiteral("CustomSizes"), {a4, letter, legal}, QStringLiteral("Letter"), even, {612, 1008}, true},
+            {QStringLiteral("LetterOnly"), {letter}, QStringLiteral("Letter"), even, {}, true},
+            {QStringLiteral("Uneven"), {a4, a3}, QStringLiteral("A4"), QMarginsF(10, 40, 20, 60), {}, true},
+            {QStringLiteral("Refusing"), {a4, a3}, QStringLiteral("A4"), even, {}, false}};
+}
+
+QMarginsF MarginsOf(const QString& printer)
+{
+    for (const PrintServer::Printer& p : TestPrinters())
+        if (p.name == printer) return p.margins;
+    return {};
+}
+
+// The texts of a page's words, in order of the text.
+QStringList Words(const PdfPage& page)
+{
+    QStringList words;
+    for (const PdfWord& word : page.words) words << word.text;
+    words.sort();
+    return words;
+}
+
+// A page as a real queue printed it against the PDF's page: the paper, the same words, each inside the printable
+// area. Answers what differs, at most a few words of it.
+QStringList ComparePrintedPage(const PdfPage& printed, const PdfPage& pdf, const QSizeF& paper,
+                               const QMarginsF& margins)
+{
+    if (!Near(printed.size, paper)) return {QStringLiteral("paper %1, not %2").arg(Text(printed.size), Text(paper))};
+    QStringList faults;
+    if (Words(printed) != Words(pdf))
+        faults << QStringLiteral("words %1, not %2")
+                      .arg(Words(printed).join(u' ').left(200), Words(pdf).join(u' ').left(200));
+    constexpr double tolerance = 0.5;  // points
+    const QRectF printable =
+        QRectF(QPointF(0, 0), paper).marginsRemoved(margins).adjusted(-tolerance, -tolerance, tolerance, tolerance);
+    for (const PdfWord& word : printed.words)
+        if (!printable.contains(word.box) && faults.size() < 6)
+            faults << QStringLiteral("「%1」 outside the printable area at %2,%3 - %4,%5")
+                          .arg(word.text).arg(word.box.left()).arg(word.box.top()).arg(word.box.right()).arg(word.box.bottom());
     return faults;
 }
 
@@ -204,7 +264,15 @@ struct PrintChoices {
     int copies = 1;
     bool collate = true;
     bool lastFirst = false;
+    QString pageList;  // ページ指定, typed
+    int pageSet = 0;   // ページセット: all, odd, even
 };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(PrintChoices)
+
+namespace {
 
 // Answers Qt's print dialog as a user does: オプション >> pressed, on the copies page the range chosen and typed,
 // the copies typed, 丁合い and 逆順 ticked or not, then 印刷 pressed; pictures of the dialog are kept.
@@ -229,7 +297,8 @@ void AnswerPrintDialog(QPrintDialog* dialog, const PrintChoices& choices, const 
         dialog->reject();
         return;
     }
-    if (choices.from > 0 || choices.copies != 1 || choices.lastFirst) {
+    if (choices.from > 0 || choices.copies != 1 || choices.lastFirst || !choices.pageList.isEmpty() ||
+        choices.pageSet != 0) {
         QTest::mouseClick(options, Qt::LeftButton);
         if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabs"))) {
             // A picture of the other page, then the copies page.
@@ -250,6 +319,27 @@ void AnswerPrintDialog(QPrintDialog* dialog, const PrintChoices& choices, const 
         QTest::mouseClick(range, Qt::LeftButton, {}, QPoint(8, range->height() / 2));
         typeInto(from, choices.from);
         typeInto(to, choices.to);
+    }
+    if (!choices.pageList.isEmpty()) {
+        auto* listed = dialog->findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
+        auto* pages = dialog->findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+        if (!listed || !pages) {
+            *faults << QStringLiteral("the print dialog has no page list");
+            dialog->reject();
+            return;
+        }
+        QTest::mouseClick(listed, Qt::LeftButton, {}, QPoint(8, listed->height() / 2));
+        QTest::mouseClick(pages, Qt::LeftButton);
+        typeText(pages, choices.pageList);
+    }
+    if (choices.pageSet != 0) {
+        auto* pageSet = dialog->findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+        if (!pageSet || !pageSet->isEnabled()) {
+            *faults << QStringLiteral("the print dialog has no page set");
+            dialog->reject();
+            return;
+        }
+        PickByKeys(pageSet, choices.pageSet);
     }
     if (choices.copies != 1) typeInto(copies, choices.copies);
     for (const auto& [box, ticked] : {std::pair{collate, choices.collate}, {reverse, choices.lastFirst}})
@@ -402,6 +492,34 @@ class PrinterRealPathQTest : public QObject {
         return reference;
     }
 
+    // The job as the printer's queue prints it, read by pages.
+    QList<PdfPage> printedByQueue(const PrintServer::Job& job)
+    {
+        QString why;
+        const QString printed = server->printedByQueue(job, &why);
+        if (printed.isEmpty()) faults << why;
+        return printed.isEmpty() ? QList<PdfPage>() : ReadPdf(printed);
+    }
+
+    // A report viewer of 20 pages, each headed with its number (頁1 ... 頁20).
+    QList<RecordedPage> numberedPages()
+    {
+        ReportControlStandIn control;
+        QList<RecordedPage> pages;
+        control.pageObserver = [&pages](const RecordedPage& page) { pages << page; };
+        if (control.startOption(1, out->filePath(QStringLiteral("numbered.pdf"))) != 0) return {};
+        const QString form = QDir(world->folder.programFolder()).filePath(QStringLiteral("SheetA4.crf"));
+        for (int i = 1; i <= 20; ++i) {
+            auto page = control.openForm(form);
+            page->setFont(400, 800, 0, QStringLiteral("ＭＳ 明朝"), false, false, 0, 0);
+            page->textBox(3000, 3000, 6000, 800, QStringLiteral("頁%1").arg(i));
+            page->printPage();
+            page->close();
+        }
+        control.endOption();
+        return pages;
+    }
+
     // The one job the route sent to the server.
     std::optional<PrintServer::Job> newJob(qsizetype before)
     {
@@ -416,13 +534,14 @@ class PrinterRealPathQTest : public QObject {
 private slots:
     void initTestCase()
     {
-        server = std::make_unique<PrintServer>();
+        server = std::make_unique<PrintServer>(TestPrinters());
         QVERIFY2(server->started(), qPrintable(server->failure()));
         InstallQtTranslations();  // as the program starts: Qt's own dialogs in Japanese
     }
     void cleanupTestCase() { server.reset(); }
     void init()
     {
+        server->makeDefault(QString::fromLatin1(PrintServer::PrinterName));
         world = std::make_unique<SurveyWorld>();
         QVERIFY(world->started);
         InstallPrintDialogs();  // the survey world starts with empty places
@@ -455,7 +574,7 @@ private slots:
         QTest::newRow("パイプ歪計 測定表 A4 portrait") << "歪" << -1 << A4Portrait << "A4" << false;
         QTest::newRow("雨量 年表 A4 portrait") << "雨量" << 0 << A4Portrait << "A4" << false;
         QTest::newRow("図面 A3 landscape through the viewer") << "図面" << 1 << A3Landscape << "A3" << false;
-        QTest::newRow("図面 A2 through the viewer, fitted to A4") << "図面" << 2 << A4Landscape << "A4" << true;
+        QTest::newRow("図面 A2 through the viewer, fitted to A4") << "図面" << 2 << A4Portrait << "A4" << true;
     }
     void everyPrinterPathPrintsEachPageWholeOnItsPaper()
     {
@@ -510,7 +629,7 @@ private slots:
         script.then(openFirstSurvey<frm傾斜List>())
             .then(pressInSurvey<frm傾斜Input>(&Ui::frm傾斜Input::cmdPrint))
             .then(printTables<frm傾斜Print>(0, [&](frm傾斜Print* dialog) {
-                printFromViewer({from, to, copies, collate, lastFirst},
+                printFromViewer({from, to, copies, collate, lastFirst, {}, 0},
                                 QStringLiteral("range-%1-%2-copies-%3").arg(from).arg(to).arg(copies));
                 QTest::mouseClick(dialog->ui().cmdPreview, Qt::LeftButton);
             }));
@@ -536,6 +655,154 @@ private slots:
         }
     }
 
+    // A job the print server does not take, from 測定表印刷's 印　刷: the failure box of the job's end names the
+    // printer and the server's reason; nothing is printed, and PDF出力 still writes its file.
+    void aJobTheServerRefusesIsTold()
+    {
+        server->makeDefault(QStringLiteral("Refusing"));
+        const QString reason = server->refusal(QStringLiteral("Refusing"));
+        QVERIFY2(!reason.isEmpty(), "the queue takes jobs");
+        const qsizetype before = server->jobs().size();
+        ScriptedChildren script;
+        RecordingUi ui;
+        SetFileDialogRunner([this](QWidget*, const FileDialogRequest&) { return out->filePath(QStringLiteral("table.PDF")); });
+        script.then(openFirstSurvey<frm傾斜List>())
+            .then(pressInSurvey<frm傾斜Input>(&Ui::frm傾斜Input::cmdPrint))
+            .then(printTables<frm傾斜Print>(0, [](frm傾斜Print* dialog) {
+                QTest::mouseClick(dialog->ui().cmdPrint, Qt::LeftButton);
+                QTest::mouseClick(dialog->ui().cmdPDF, Qt::LeftButton);  // after the failed job, a second PDF
+            }));
+        clickMain(main->ui().cmdMenu_1);
+        SetFileDialogRunner(nullptr);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Err:EndPrinter(印刷JOB終了処理エラー)\nRefusing\n") + reason});
+        QCOMPARE(server->jobs().size(), before);
+        QCOMPARE(opener->kept.size(), 2);
+        for (const QString& pdf : opener->kept) QVERIFY2(!ReadPdf(pdf).isEmpty(), qPrintable(pdf));
+    }
+
+    // The print server gone while the report viewer's print dialog is open: 印刷(P) tells that the pages were not
+    // printed, on which printer and why; the viewer stays.
+    void aServerGoneWhileThePrintDialogIsOpenIsTold()
+    {
+        PrintServer going;  // the program's print server for this test
+        QVERIFY2(going.started(), qPrintable(going.failure()));
+        QStringList shown;
+        ReportViewer viewer;
+        viewer.setPages(numberedPages());
+        QCOMPARE(viewer.pageCount(), 20);
+        QVERIFY(ShowChild(&viewer));
+        OnNextModal<QPrintDialog>(&faults, QStringLiteral("印刷"), [&](QPrintDialog* dialog) {
+            going.stop();
+            OnNextModal<QMessageBox>(&faults, QStringLiteral("the failure box"), [&](QMessageBox* box) {
+                SaveTestPicture(box, QStringLiteral("printer"), QStringLiteral("server-gone-box"));
+                shown << box->text();
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            });
+            AnswerPrintDialog(dialog, {}, QStringLiteral("server-gone"), &faults);
+        });
+        QTest::mouseClick(viewer.findChild<QAbstractButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(shown.size(), 1);
+        const QStringList lines = shown.first().split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("印刷できませんでした。"));
+        QCOMPARE(lines[1], QString::fromLatin1(PrintServer::PrinterName));
+        QVERIFY2(!lines[2].trimmed().isEmpty(), "the server's reason");
+        QVERIFY(viewer.isVisible());
+    }
+
+    // The viewer's 印刷... on 20 pages, the pages chosen in Qt's print dialog: the job, as a real queue prints it
+    // with its own options, holds those pages, each once, in the order chosen.
+    void thePagesChosenArePrintedOnceInTheirOrder_data()
+    {
+        QTest::addColumn<PrintChoices>("choices");
+        QTest::addColumn<QList<int>>("pages");
+        PrintChoices listed, reversed, odd;
+        listed.pageList = QStringLiteral("1,3-4");
+        reversed.from = 2;
+        reversed.to = 3;
+        reversed.lastFirst = true;
+        odd.pageSet = 1;
+        odd.lastFirst = true;
+        QTest::newRow("ページ指定 1,3-4") << listed << QList<int>{1, 3, 4};
+        QTest::newRow("pages 2 to 3, 逆順") << reversed << QList<int>{3, 2};
+        QTest::newRow("奇数ページ, 逆順") << odd << QList<int>{19, 17, 15, 13, 11, 9, 7, 5, 3, 1};
+    }
+    void thePagesChosenArePrintedOnceInTheirOrder()
+    {
+        QFETCH(PrintChoices, choices);
+        QFETCH(QList<int>, pages);
+        const qsizetype before = server->jobs().size();
+        ReportViewer viewer;
+        viewer.setPages(numberedPages());
+        QCOMPARE(viewer.pageCount(), 20);
+        QVERIFY(ShowChild(&viewer));
+        OnNextModal<QPrintDialog>(&faults, QStringLiteral("印刷"), [&](QPrintDialog* dialog) {
+            AnswerPrintDialog(dialog, choices, QStringLiteral("pages-%1").arg(pages.size()), &faults);
+        });
+        QTest::mouseClick(viewer.findChild<QAbstractButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const std::optional<PrintServer::Job> job = newJob(before);
+        QVERIFY2(job, qPrintable(faults.join(u'\n')));
+        const QList<PdfPage> printed = printedByQueue(*job);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QList<int> numbers;
+        for (const PdfPage& page : printed) {
+            static const QRegularExpression number(QStringLiteral("^頁(\\d+)$"));
+            int found = 0;
+            for (const PdfWord& word : page.words)
+                if (const auto m = number.match(word.text); m.hasMatch()) found = m.captured(1).toInt();
+            numbers << found;
+        }
+        QCOMPARE(numbers, pages);
+    }
+
+    // Printers whose papers are not the page's: one that takes custom sizes only up to Legal, one of Letter only, one
+    // of uneven margins. Each job as a real queue prints it: the pages of the PDF, each on the printer's paper, with
+    // every word of the PDF's page, each inside the printable area.
+    void everyPageFitsThePaperThePrinterHas_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("media");
+        QTest::addColumn<QSizeF>("paperSize");
+        const QSizeF letter(612, 792);
+        QTest::newRow("custom sizes: 傾斜計 測定表 A3, beyond Legal") << "CustomSizes" << "傾斜" << 1 << "Letter" << letter;
+        QTest::newRow("custom sizes: 図面 A3 landscape through the viewer") << "CustomSizes" << "図面" << 1 << "Letter"
+                                                                              << letter;
+        QTest::newRow("Letter only: 傾斜計 測定表 A4 landscape") << "LetterOnly" << "傾斜" << 0 << "Letter" << letter;
+        QTest::newRow("Letter only: 雨量 年表 A4 portrait") << "LetterOnly" << "雨量" << 0 << "Letter" << letter;
+        QTest::newRow("uneven margins: 図面 A2 through the viewer") << "Uneven" << "図面" << 2 << "A4" << A4Portrait;
+    }
+    void everyPageFitsThePaperThePrinterHas()
+    {
+        QFETCH(QString, printer);
+        QFETCH(QString, route);
+        QFETCH(int, paper);
+        QFETCH(QString, media);
+        QFETCH(QSizeF, paperSize);
+        server->makeDefault(printer);
+        const qsizetype before = server->jobs().size();
+        const QString reference = runRoute(route, paper);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const std::optional<PrintServer::Job> job = newJob(before);
+        QVERIFY2(job, qPrintable(faults.join(u'\n')));
+        QCOMPARE(job->printer, printer);
+        QCOMPARE(job->media, media);
+        const QList<PdfPage> pdf = ReadPdf(reference);
+        const QList<PdfPage> printed = printedByQueue(*job);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY2(!pdf.isEmpty(), qPrintable(reference));
+        QCOMPARE(printed.size(), pdf.size());
+        for (qsizetype i = 0; i < pdf.size(); ++i) {
+            QVERIFY2(!pdf[i].words.isEmpty(), "the PDF's page holds words");
+            const QStringList differences = ComparePrintedPage(printed[i], pdf[i], paperSize, MarginsOf(printer));
+            QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("page %1:\n").arg(i + 1) + differences.join(u'\n')));
+        }
+    }
+
     // One job of both papers in both orientations, through the report control to the default printer: the device
     // is asked and looked at page by page, and each page gets its own paper, turned its own way.
     void aJobOfMixedPagesGivesEachPageItsOwnPaper()
@@ -544,7 +811,7 @@ private slots:
         ReportControlStandIn control;  // the machine's printers: the test's server
         QList<RecordedPage> pages;
         control.pageObserver = [&pages](const RecordedPage& page) { pages << page; };
-        QCOMPARE(control.printerCount(), 1);
+        QCOMPARE(control.printerCount(), int32_t(TestPrinters().size()));
         QCOMPARE(control.startPrinter(QString(), ReportJobName), 0);
         const QDir program(world->folder.programFolder());
         for (const char* form : {"sheetA3.crf", "sheetA4R.crf", "SheetA4.crf", "sheetA3R.crf"}) {

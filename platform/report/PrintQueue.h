@@ -1,0 +1,30 @@
+#pragma once
+// Print jobs handed to the print system (CUPS) by the program itself, so that it learns each job's fate: the pages
+// go as a PDF file, with the options of the print dialog less those that choose pages (the program chooses them).
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+class QPrinter;
+
+// The print system's options the print dialog left on the printer, as name, value, name, value...
+QStringList DialogJobOptions(const QPrinter& printer);
+
+// The options of a job to the printer: its paper by the printer's name for it, the copies, the collation and the
+// sides the print dialog chose, and the dialog's other options; never one that chooses or orders pages.
+QList<std::pair<QByteArray, QByteArray>> JobOptions(const QPrinter& printer, const QString& media);
+
+// What the print server answered a job: its id, or 0 and the server's reason.
+struct QueueAnswer {
+    int jobId = 0;
+    QString reason;
+};
+
+// Sends the PDF file as one job titled title to the printer (a name of the print system; an instance after "/" is
+// the printer's).
+QueueAnswer SubmitPdfJob(const QString& printerName, const QString& pdfPath, const QString& title,
+                         const QList<std::pair<QByteArray, QByteArray>>& options);
