@@ -134,6 +134,23 @@ ScriptedChildren::Step typeTiltMeasurement(const QString& measurer)
     };
 }
 
+// What is wrong with the open cell editor of the grid when the cursor stands on (row, col): on another cell, or not
+// laid wholly over its cell in view. Empty when it is right.
+QString editorFault(FlexGrid* grid, int row, int col)
+{
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor || !grid->isAncestorOf(editor)) return QStringLiteral("row %1: no editor has the focus").arg(row);
+    const QRect place(editor->mapTo(grid->viewport(), QPoint(0, 0)), editor->size());
+    if (grid->row() == row && grid->col() == col && grid->cellIsWhollyVisible(row, col) &&
+        grid->viewport()->rect().contains(place))
+        return QString();
+    return QStringLiteral("row %1: the editor is at (%2, %3), top row %4")
+        .arg(row)
+        .arg(grid->row())
+        .arg(grid->col())
+        .arg(grid->topRow());
+}
+
 // Whether a measurement of the measurer named is stored in the survey.
 bool storedMeasurer(int32_t id, const QString& measurer)
 {
@@ -514,15 +531,9 @@ private slots:
             QVERIFY2(!grid->rowIsVisible(depths), "the grid shows every depth: nothing scrolls");
             for (int row = 1; row <= depths; ++row) {
                 QTRY_VERIFY(grid->isEditing());
-                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                QVERIFY(editor && grid->isAncestorOf(editor));
-                const QRect place(editor->mapTo(grid->viewport(), QPoint(0, 0)), editor->size());
-                if (grid->row() != row || grid->col() != 2 || !grid->cellIsWhollyVisible(row, 2) ||
-                    !grid->viewport()->rect().contains(place))
-                    faults << QStringLiteral("row %1: the editor is at (%2, %3), top row %4")
-                                  .arg(row).arg(grid->row()).arg(grid->col()).arg(grid->topRow());
-                QTest::keyClicks(editor, QString::number(row) + QStringLiteral(".5"));
-                QTest::keyClick(editor, Qt::Key_Return);
+                if (const QString fault = editorFault(grid, row, 2); !fault.isEmpty()) faults << fault;
+                QTest::keyClicks(QApplication::focusWidget(), QString::number(row) + QStringLiteral(".5"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             }
             SaveTestPicture(entry, QStringLiteral("measurements"), QStringLiteral("entry-grid-typed-down"));
         });
@@ -536,6 +547,104 @@ private slots:
         for (int row = 1; row <= depths; ++row) QCOMPARE(added->Rows[row].指示値X1, row + 0.5);
     }
 
+    // A new survey's first measurement typed by keys alone, as a user reads the probe: a depth into the spare row and
+    // its four readings, each ended by Enter, depth after depth in the order given. Each depth keeps its own row and
+    // readings in the file, equal depths in the order typed; after each row's last reading the cursor is on the spare
+    // row's depth, and every cell typed into shows in the grid, past the rows that scroll too.
+    void depthsTypedInAnyOrderKeepTheirReadings_data()
+    {
+        QTest::addColumn<QStringList>("depths");  // as typed
+        QTest::addColumn<QList<int>>("order");    // which typed depth each stored row holds, the shallowest first
+        QTest::addColumn<bool>("scrolls");        // more rows than the grid shows
+        QTest::newRow("ascending") << QStringList{"1", "2", "3"} << QList<int>{0, 1, 2} << false;
+        QTest::newRow("bottom up") << QStringList{"20", "19.5", "19"} << QList<int>{2, 1, 0} << false;
+        QTest::newRow("mixed") << QStringList{"3", "1", "2"} << QList<int>{1, 2, 0} << false;
+        QTest::newRow("equal depths") << QStringList{"2", "2.0"} << QList<int>{0, 1} << false;
+        QStringList upward;
+        QList<int> reversed;
+        for (int i = 0; i < 30; ++i) {
+            upward << QString::number(15 - 0.5 * i);
+            reversed.prepend(i);
+        }
+        QTest::newRow("bottom up past the rows shown") << upward << reversed << true;
+    }
+
+    void depthsTypedInAnyOrderKeepTheirReadings()
+    {
+        QFETCH(QStringList, depths);
+        QFETCH(QList<int>, order);
+        QFETCH(bool, scrolls);
+        // The readings typed with depth i: X1, Y1, X2, Y2.
+        const auto readings = [](int i) { return QList<double>{21.0 + i, 1.0 + i, -21.0 - i, -1.0 - i}; };
+        const QStringList before = SurveyWorld::storedHeads(InclinometerKind);
+        QStringList faults;
+        bool scrolled = false;
+        ScriptedChildren script;
+        RecordingUi ui;
+        script
+            .then(NewSurveyFromList<frm傾斜List>())
+            .then([](QDialog* child) {
+                auto* window = as<frm傾斜Input>(child);
+                QVERIFY(window);
+                window->ui().txt調査名称->setText(QStringLiteral("深度順"));
+                window->ui().txt測点名->setText(QStringLiteral("BV-3"));
+                window->show();
+                QVERIFY(QTest::qWaitForWindowExposed(window));
+                QTest::mouseClick(window->ui().cmdNewExperiment, Qt::LeftButton);
+                QCOMPARE(window->ui().cmdOK->text(), QStringLiteral("登録"));
+                QTest::mouseClick(window->ui().cmdOK, Qt::LeftButton);
+            })
+            .then([&](QDialog* child) {
+                auto* entry = as<frm傾斜Experiment>(child);
+                QVERIFY(entry);
+                QVERIFY(entry->state.firstMeasurement);
+                showEntry(entry);
+                entry->mnuInputType[0]->trigger();
+                FlexGrid* grid = entry->grid();
+                for (int i = 0; i < depths.size(); ++i) {
+                    QStringList texts{depths[i]};
+                    for (double reading : readings(i)) texts << QString::number(reading);
+                    for (const QString& text : texts) {
+                        QTRY_VERIFY(grid->isEditing());
+                        if (const QString fault = editorFault(grid, grid->row(), grid->col()); !fault.isEmpty())
+                            faults << depths[i] + ": " + fault;
+                        QTest::keyClicks(QApplication::focusWidget(), text);
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    }
+                    if (grid->row() != grid->rows() - 1 || grid->col() != 1)
+                        faults << QStringLiteral("after the readings of %1 the cursor is at (%2, %3) of %4 rows")
+                                      .arg(depths[i]).arg(grid->row()).arg(grid->col()).arg(grid->rows());
+                    scrolled = scrolled || grid->topRow() > 1;
+                }
+                QTRY_VERIFY(grid->isEditing());
+                SaveTestPicture(entry, QStringLiteral("entry"),
+                                QStringLiteral("depths-typed-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+                QTest::mouseClick(entry->cmdOK, Qt::LeftButton);
+                QCOMPARE(entry->pbRetuen, 1);
+            });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened, (QStringList{"frm傾斜List", "frm傾斜Input", "frm傾斜Experiment"}));
+        QVERIFY2(ui.boxes.isEmpty(), qPrintable(ui.texts().join(u'\n')));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(scrolled, scrolls);
+
+        const QStringList after = SurveyWorld::storedHeads(InclinometerKind);
+        QCOMPARE(after.size(), before.size() + 1);
+        const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, after.last().section(u':', 0, 0).toInt());
+        QCOMPARE(stored.MeasurementList.UpperBound(), 1);
+        const auto& rows = stored.MeasurementList[1].Rows;
+        QCOMPARE(rows.UpperBound(), int(depths.size()));
+        for (int k = 0; k < order.size(); ++k) {
+            const DepthRow& row = rows[k + 1];
+            const int i = order[k];
+            const QList<double> held{row.指示値X1, row.指示値Y1, row.指示値X2, row.指示値Y2};
+            QVERIFY2(row.深度 == TextToValue(depths[i]) && held == readings(i),
+                     qPrintable(QStringLiteral("row %1: depth %2 with %3, typed %4 with %5")
+                                    .arg(k + 1).arg(row.深度).arg(QString::number(held[0]), depths[i],
+                                                                  QString::number(readings(i)[0]))));
+        }
+    }
+
     void aNewStrainSurveyGetsItsDepthsAndReadings()
     {
         const QStringList before = SurveyWorld::storedHeads(StrainGaugeKind);
@@ -543,11 +652,7 @@ private slots:
         ScriptedChildren script;
         RecordingUi ui;
         script
-            .then([](QDialog* child) {
-                auto* list = as<frm歪List>(child);
-                QVERIFY(list);
-                list->ui().mnuNewPoint->trigger();
-            })
+            .then(NewSurveyFromList<frm歪List>())
             .then([](QDialog* child) {
                 auto* window = as<frm歪Input>(child);
                 QVERIFY(window);
