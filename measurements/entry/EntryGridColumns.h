@@ -32,11 +32,14 @@ struct EntryGridColumns {
 inline constexpr EntryGridColumns TiltColumns{1, 15, 2, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}, {12, 13}, 14};
 inline constexpr EntryGridColumns StrainColumns{2, 8, 1, {2, -1}, {3, -1}, {4, -1}, {5, -1}, {6, -1}, {7, -1}, -1};
 
-// The cursor's walk down the rows by Enter: the rows whose depth was entered on it (at their places now, the latest
-// last), where the latest one went (0 when it was dropped), the row that came after it as typed (the spare row for a
-// row typed into it) and the row where the last move left the cursor. A cursor found in another row at the next Enter
-// was moved there by the user: the walk starts afresh from it.
+// What the rules keep of the typing since the grid was last tidied as a whole (on showing, after the depth dialog or
+// the chart). `added`: the rows whose depth was typed into the spare row. The cursor's walk down the rows by Enter: the
+// rows whose depth was entered on it (the latest last), where the latest one went (0 when it was dropped), the row that
+// came after it as typed (the spare row for an added row) and the row where the last move left the cursor; a cursor
+// found in another row at the next Enter was moved there by the user, and the walk starts afresh from it. Rows are
+// counted at their places now.
 struct TypedRowTrail {
+    std::vector<int> added;
     std::vector<int> walked;
     int row = 0;
     int next = 0;

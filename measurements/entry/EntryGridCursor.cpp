@@ -42,14 +42,25 @@ double depthKey(const QString& text)
     return std::isnan(v) ? -std::numeric_limits<double>::max() : v;
 }
 
-bool walked(const TypedRowTrail& trail, int row)
+bool holds(const std::vector<int>& rows, int row)
 {
-    return std::find(trail.walked.begin(), trail.walked.end(), row) != trail.walked.end();
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+// The rows of the list at their places after a sort (placeOf by the row before it), those dropped left out.
+std::vector<int> placed(const std::vector<int>& rows, const std::vector<int>& placeOf)
+{
+    std::vector<int> places;
+    for (int r : rows) {
+        if (r > 0 && std::size_t(r) < placeOf.size() && placeOf[std::size_t(r)] > 0) places.push_back(placeOf[std::size_t(r)]);
+    }
+    return places;
 }
 
 // Sorts, drops and recomputes; unless flag is -1, adds the spare row, recolours and puts the cursor on the row it stood
-// on, at its place. The walk follows its rows to their places and takes in the row stood on; from that row it goes on
-// to the first row that came after it before the sort and that it has not been through yet (the spare row when none).
+// on, at its place. The trail follows its rows to their places; the walk takes in the row stood on (an added row when
+// it was the spare row) and goes on from it to the first row that came after it before the sort and that the walk has
+// not been through yet (the spare row when none).
 void tidy(const EntryGridColumns& columns, EntryCells& cells, EntryGridState& state, int flag)
 {
     const int current = cells.row();
@@ -82,15 +93,14 @@ void tidy(const EntryGridColumns& columns, EntryCells& cells, EntryGridState& st
     TypedRowTrail& trail = state.trail;
     int next = 0;
     for (int r = current + 1; r < before && next == 0; ++r) {
-        if (placeOf[std::size_t(r)] > 0 && !walked(trail, r)) next = placeOf[std::size_t(r)];
+        if (placeOf[std::size_t(r)] > 0 && !holds(trail.walked, r)) next = placeOf[std::size_t(r)];
     }
-    std::vector<int> places;
-    for (int r : trail.walked) {
-        if (r > 0 && r < before && placeOf[std::size_t(r)] > 0) places.push_back(placeOf[std::size_t(r)]);
-    }
-    trail.walked = std::move(places);
+    trail.added = placed(trail.added, placeOf);
+    trail.walked = placed(trail.walked, placeOf);
     trail.row = current > 0 && current < before ? placeOf[std::size_t(current)] : 0;
-    if (trail.row > 0 && !walked(trail, trail.row)) trail.walked.push_back(trail.row);
+    if (trail.row > 0 && !holds(trail.walked, trail.row)) trail.walked.push_back(trail.row);
+    const bool fromSpareRow = state.firstMeasurement && current == before - 1;
+    if (trail.row > 0 && fromSpareRow && !holds(trail.added, trail.row)) trail.added.push_back(trail.row);
     if (flag == -1) return;
 
     if (state.firstMeasurement) {
@@ -110,9 +120,16 @@ int nextRow(const EntryCells& cells, const EntryGridState& state)
     const TypedRowTrail& trail = state.trail;
     if (trail.next > 0 && cells.row() == trail.row) return trail.next;
     for (int r = cells.row() + 1; r < cells.rows(); ++r) {
-        if (!walked(trail, r)) return r;
+        if (!holds(trail.walked, r)) return r;
     }
     return 0;
+}
+
+// The row the move after the last reading of a row typed across goes to: the spare row from an added row, otherwise
+// the next row.
+int rowAfterReadings(const EntryCells& cells, const EntryGridState& state, int next)
+{
+    return holds(state.trail.added, cells.row()) ? cells.rows() - 1 : next;
 }
 
 // Goes to the next row, or stays in the last one; recolours when the row changed. A row without a depth in the
@@ -140,7 +157,7 @@ void moveTilt(EntryCells& cells, EntryGridState& state, int next)
     const int col = cells.col();
     switch (state.inputType) {
     case 0:
-        if (col == 5) nextRowOrStay(TiltColumns, cells, state, next, fixed);
+        if (col == 5) nextRowOrStay(TiltColumns, cells, state, rowAfterReadings(cells, state, next), fixed);
         else if (col == 7 || col == 9 || col == 11 || col == 13) nextRowOrStay(TiltColumns, cells, state, next, col - 1);
         else cells.setCurrent(row, col + 1);
         break;
@@ -170,7 +187,7 @@ void moveStrain(EntryCells& cells, EntryGridState& state, int next)
     const int col = cells.col();
     switch (state.inputType) {
     case 0:
-        if (col == 3) nextRowOrStay(StrainColumns, cells, state, next, 2);
+        if (col == 3) nextRowOrStay(StrainColumns, cells, state, rowAfterReadings(cells, state, next), 2);
         else if (col == 4 || col == 6 || col == 7) nextRowOrStay(StrainColumns, cells, state, next, col);
         else cells.setCurrent(row, col + 1);
         break;
@@ -186,7 +203,10 @@ void moveStrain(EntryCells& cells, EntryGridState& state, int next)
 void move(const EntryGridColumns& columns, EntryCells& cells, EntryGridState& state)
 {
     TypedRowTrail& trail = state.trail;
-    if (cells.row() != trail.atRow) trail = {};
+    if (cells.row() != trail.atRow) {
+        trail.walked.clear();
+        trail.row = trail.next = 0;
+    }
     if (cells.col() == DepthCol) tidy(columns, cells, state, 0);
     const int next = nextRow(cells, state);
     if (columns.kind == StrainGaugeKind) moveStrain(cells, state, next);

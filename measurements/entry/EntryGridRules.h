@@ -46,14 +46,15 @@ void ColorStrainGrid(EntryCells& cells, const EntryGridState& state);
 // their order), drops the rows without a depth and recomputes. Unless flag is -1 (tidy for
 // storing) it then adds the spare row of the first-measurement layout, recolours and puts the
 // cursor on the row it stood on, at that row's sorted place (the last row when it was dropped).
-// The cursor's walk from a typed depth ends.
+// What the moves kept of the typing is forgotten.
 void TidyTiltGrid(EntryCells& cells, EntryGridState& state, int flag);
 void TidyStrainGrid(EntryCells& cells, EntryGridState& state, int flag);
 
 // The cursor move after Enter in the cell editor, by state.inputType. A depth just entered is
 // tidied to its place first and the cursor follows its row; a move to "the next row" from that
 // row goes to the row that came after it as typed (the spare row when the depth was typed into
-// it), until the user moves the cursor to another row.
+// it), until the user moves the cursor to another row. After the last reading of a row typed
+// across, a row whose depth was typed into the spare row goes on to the spare row.
 void MoveTiltCursor(EntryCells& cells, EntryGridState& state);
 void MoveStrainCursor(EntryCells& cells, EntryGridState& state);
 

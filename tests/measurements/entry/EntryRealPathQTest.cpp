@@ -151,6 +151,92 @@ QString editorFault(FlexGrid* grid, int row, int col)
         .arg(grid->topRow());
 }
 
+// The readings typed with the i-th depth: X1, Y1, X2, Y2.
+QList<double> readingsOf(int i)
+{
+    return {21.0 + i, 1.0 + i, -21.0 - i, -1.0 - i};
+}
+
+// A depth and its readings as typed.
+QStringList depthRowTexts(const QString& depth, const QList<double>& readings)
+{
+    QStringList texts{depth};
+    for (double reading : readings) texts << QString::number(reading);
+    return texts;
+}
+
+// Types each text into the cell editor the cursor keeper opens, key by key, and ends it with Enter; notes an editor
+// that is not laid wholly over its cell in view.
+void typeRowByKeys(FlexGrid* grid, const QStringList& texts, QStringList& faults)
+{
+    for (const QString& text : texts) {
+        QTRY_VERIFY(grid->isEditing());
+        if (const QString fault = editorFault(grid, grid->row(), grid->col()); !fault.isEmpty())
+            faults << text + ": " + fault;
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+}
+
+// A new inclinometer survey begun from the main window's button and the site list's 新規測定箇所, named, its first
+// measurement begun by a click of 新規測定 and typed into by typing (行単位(横)入力, noting what is wrong), the entry
+// window closed by a click of ＯＫ and the survey stored by a click of 登録; no box shown and nothing noted.
+void typeNewSurveyEntry(frmMain* main, const std::function<void(frm傾斜Experiment*, QStringList& faults)>& typing)
+{
+    QStringList faults;
+    ScriptedChildren script;
+    RecordingUi ui;
+    script.then(NewSurveyFromList<frm傾斜List>())
+        .then([](QDialog* child) {
+            auto* window = as<frm傾斜Input>(child);
+            QVERIFY(window);
+            window->ui().txt調査名称->setText(QStringLiteral("深度順"));
+            window->ui().txt測点名->setText(QStringLiteral("BV-3"));
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTest::mouseClick(window->ui().cmdNewExperiment, Qt::LeftButton);
+            QCOMPARE(window->ui().cmdOK->text(), QStringLiteral("登録"));
+            QTest::mouseClick(window->ui().cmdOK, Qt::LeftButton);
+        })
+        .then([&](QDialog* child) {
+            auto* entry = as<frm傾斜Experiment>(child);
+            QVERIFY(entry);
+            QVERIFY(entry->state.firstMeasurement);
+            showEntry(entry);
+            entry->mnuInputType[0]->trigger();
+            typing(entry, faults);
+            QTest::mouseClick(entry->cmdOK, Qt::LeftButton);
+            QCOMPARE(entry->pbRetuen, 1);
+        });
+    main->ui().cmdMenu_1->click();
+    QCOMPARE(script.opened, (QStringList{"frm傾斜List", "frm傾斜Input", "frm傾斜Experiment"}));
+    QVERIFY2(ui.boxes.isEmpty(), qPrintable(ui.texts().join(u'\n')));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// How the rows of the one measurement of the inclinometer survey stored after the heads given differ from the rows
+// expected (depth, X1, Y1, X2, Y2, shallowest first); empty when they do not.
+QStringList storedRowFaults(const QStringList& headsBefore, const QList<QList<double>>& expected)
+{
+    const QStringList heads = SurveyWorld::storedHeads(InclinometerKind);
+    if (heads.size() != headsBefore.size() + 1) return {QStringLiteral("%1 surveys stored").arg(heads.size())};
+    const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, heads.last().section(u':', 0, 0).toInt());
+    if (stored.MeasurementList.UpperBound() != 1) return {QStringLiteral("no single measurement stored")};
+    const auto& rows = stored.MeasurementList[1].Rows;
+    QStringList faults;
+    if (rows.UpperBound() != expected.size()) faults << QStringLiteral("%1 rows stored").arg(rows.UpperBound());
+    for (int k = 0; k < expected.size() && k < rows.UpperBound(); ++k) {
+        const DepthRow& row = rows[k + 1];
+        const QList<double> held{row.深度, row.指示値X1, row.指示値Y1, row.指示値X2, row.指示値Y2};
+        if (held != expected[k]) {
+            QStringList texts;
+            for (double v : held) texts << QString::number(v);
+            faults << QStringLiteral("row %1 holds %2").arg(k + 1).arg(texts.join(u' '));
+        }
+    }
+    return faults;
+}
+
 // Whether a measurement of the measurer named is stored in the survey.
 bool storedMeasurer(int32_t id, const QString& measurer)
 {
@@ -574,75 +660,55 @@ private slots:
         QFETCH(QStringList, depths);
         QFETCH(QList<int>, order);
         QFETCH(bool, scrolls);
-        // The readings typed with depth i: X1, Y1, X2, Y2.
-        const auto readings = [](int i) { return QList<double>{21.0 + i, 1.0 + i, -21.0 - i, -1.0 - i}; };
         const QStringList before = SurveyWorld::storedHeads(InclinometerKind);
-        QStringList faults;
         bool scrolled = false;
-        ScriptedChildren script;
-        RecordingUi ui;
-        script
-            .then(NewSurveyFromList<frm傾斜List>())
-            .then([](QDialog* child) {
-                auto* window = as<frm傾斜Input>(child);
-                QVERIFY(window);
-                window->ui().txt調査名称->setText(QStringLiteral("深度順"));
-                window->ui().txt測点名->setText(QStringLiteral("BV-3"));
-                window->show();
-                QVERIFY(QTest::qWaitForWindowExposed(window));
-                QTest::mouseClick(window->ui().cmdNewExperiment, Qt::LeftButton);
-                QCOMPARE(window->ui().cmdOK->text(), QStringLiteral("登録"));
-                QTest::mouseClick(window->ui().cmdOK, Qt::LeftButton);
-            })
-            .then([&](QDialog* child) {
-                auto* entry = as<frm傾斜Experiment>(child);
-                QVERIFY(entry);
-                QVERIFY(entry->state.firstMeasurement);
-                showEntry(entry);
-                entry->mnuInputType[0]->trigger();
-                FlexGrid* grid = entry->grid();
-                for (int i = 0; i < depths.size(); ++i) {
-                    QStringList texts{depths[i]};
-                    for (double reading : readings(i)) texts << QString::number(reading);
-                    for (const QString& text : texts) {
-                        QTRY_VERIFY(grid->isEditing());
-                        if (const QString fault = editorFault(grid, grid->row(), grid->col()); !fault.isEmpty())
-                            faults << depths[i] + ": " + fault;
-                        QTest::keyClicks(QApplication::focusWidget(), text);
-                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                    }
-                    if (grid->row() != grid->rows() - 1 || grid->col() != 1)
-                        faults << QStringLiteral("after the readings of %1 the cursor is at (%2, %3) of %4 rows")
-                                      .arg(depths[i]).arg(grid->row()).arg(grid->col()).arg(grid->rows());
-                    scrolled = scrolled || grid->topRow() > 1;
-                }
-                QTRY_VERIFY(grid->isEditing());
-                SaveTestPicture(entry, QStringLiteral("entry"),
-                                QStringLiteral("depths-typed-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
-                QTest::mouseClick(entry->cmdOK, Qt::LeftButton);
-                QCOMPARE(entry->pbRetuen, 1);
-            });
-        main->ui().cmdMenu_1->click();
-        QCOMPARE(script.opened, (QStringList{"frm傾斜List", "frm傾斜Input", "frm傾斜Experiment"}));
-        QVERIFY2(ui.boxes.isEmpty(), qPrintable(ui.texts().join(u'\n')));
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        typeNewSurveyEntry(main, [&](frm傾斜Experiment* entry, QStringList& faults) {
+            FlexGrid* grid = entry->grid();
+            for (int i = 0; i < depths.size(); ++i) {
+                typeRowByKeys(grid, depthRowTexts(depths[i], readingsOf(i)), faults);
+                if (grid->row() != grid->rows() - 1 || grid->col() != 1)
+                    faults << QStringLiteral("after the readings of %1 the cursor is at (%2, %3) of %4 rows")
+                                  .arg(depths[i]).arg(grid->row()).arg(grid->col()).arg(grid->rows());
+                scrolled = scrolled || grid->topRow() > 1;
+            }
+            QTRY_VERIFY(grid->isEditing());
+            SaveTestPicture(entry, QStringLiteral("entry"),
+                            QStringLiteral("depths-typed-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        });
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(scrolled, scrolls);
+        QList<QList<double>> expected;
+        for (int i : order) expected << (QList<double>{TextToValue(depths[i])} + readingsOf(i));
+        const QStringList wrong = storedRowFaults(before, expected);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
 
-        const QStringList after = SurveyWorld::storedHeads(InclinometerKind);
-        QCOMPARE(after.size(), before.size() + 1);
-        const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, after.last().section(u':', 0, 0).toInt());
-        QCOMPARE(stored.MeasurementList.UpperBound(), 1);
-        const auto& rows = stored.MeasurementList[1].Rows;
-        QCOMPARE(rows.UpperBound(), int(depths.size()));
-        for (int k = 0; k < order.size(); ++k) {
-            const DepthRow& row = rows[k + 1];
-            const int i = order[k];
-            const QList<double> held{row.指示値X1, row.指示値Y1, row.指示値X2, row.指示値Y2};
-            QVERIFY2(row.深度 == TextToValue(depths[i]) && held == readings(i),
-                     qPrintable(QStringLiteral("row %1: depth %2 with %3, typed %4 with %5")
-                                    .arg(k + 1).arg(row.深度).arg(QString::number(held[0]), depths[i],
-                                                                  QString::number(readings(i)[0]))));
-        }
+    // Depths typed bottom up, and a reading of the row just typed corrected by a mouse click on its cell and Enter to
+    // the end of the row: the next depth still goes into the spare row, and the deeper row typed before keeps its depth
+    // and readings.
+    void aReadingCorrectedByAClickLeavesTheNextDepthForTheSpareRow()
+    {
+        const QStringList before = SurveyWorld::storedHeads(InclinometerKind);
+        typeNewSurveyEntry(main, [&](frm傾斜Experiment* entry, QStringList& faults) {
+            FlexGrid* grid = entry->grid();
+            typeRowByKeys(grid, depthRowTexts("20", readingsOf(0)), faults);
+            typeRowByKeys(grid, depthRowTexts("19.5", readingsOf(1)), faults);
+            const QPoint x2 = grid->visualRect(grid->model()->index(0, 4)).center();  // row 1: 19.5
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, x2);
+            QTRY_VERIFY(grid->isEditing());
+            QCOMPARE(grid->textMatrix(grid->row(), 1), QStringLiteral("19.50"));
+            QCOMPARE(grid->col(), 4);
+            typeRowByKeys(grid, {"-30", "-2"}, faults);
+            QCOMPARE(grid->row(), grid->rows() - 1);
+            QCOMPARE(grid->col(), 1);
+            typeRowByKeys(grid, depthRowTexts("19", readingsOf(2)), faults);
+            QTRY_VERIFY(grid->isEditing());
+            SaveTestPicture(entry, QStringLiteral("entry"), QStringLiteral("depths-typed-reading-corrected-by-click"));
+        });
+        if (QTest::currentTestFailed()) return;
+        const QStringList wrong = storedRowFaults(
+            before, {QList<double>{19} + readingsOf(2), {19.5, 22, 2, -30, -2}, QList<double>{20} + readingsOf(0)});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
     void aNewStrainSurveyGetsItsDepthsAndReadings()
