@@ -52,7 +52,8 @@ std::vector<int> placed(const std::vector<int>& rows, const std::vector<int>& pl
 {
     std::vector<int> places;
     for (int r : rows) {
-        if (r > 0 && std::size_t(r) < placeOf.size() && placeOf[std::size_t(r)] > 0) places.push_back(placeOf[std::size_t(r)]);
+        const int place = r > 0 && std::size_t(r) < placeOf.size() ? placeOf[std::size_t(r)] : 0;
+        if (place > 0) places.push_back(place);
     }
     return places;
 }
@@ -158,7 +159,8 @@ void moveTilt(EntryCells& cells, EntryGridState& state, int next)
     switch (state.inputType) {
     case 0:
         if (col == 5) nextRowOrStay(TiltColumns, cells, state, rowAfterReadings(cells, state, next), fixed);
-        else if (col == 7 || col == 9 || col == 11 || col == 13) nextRowOrStay(TiltColumns, cells, state, next, col - 1);
+        else if (col == 7 || col == 9 || col == 11 || col == 13)
+            nextRowOrStay(TiltColumns, cells, state, next, col - 1);
         else cells.setCurrent(row, col + 1);
         break;
     case 1:

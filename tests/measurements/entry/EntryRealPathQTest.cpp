@@ -672,8 +672,8 @@ private slots:
                 scrolled = scrolled || grid->topRow() > 1;
             }
             QTRY_VERIFY(grid->isEditing());
-            SaveTestPicture(entry, QStringLiteral("entry"),
-                            QStringLiteral("depths-typed-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+            const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+            SaveTestPicture(entry, QStringLiteral("entry"), QStringLiteral("depths-typed-") + tag);
         });
         if (QTest::currentTestFailed()) return;
         QCOMPARE(scrolled, scrolls);
