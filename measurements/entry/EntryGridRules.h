@@ -42,17 +42,21 @@ void BackSolveStrainCell(EntryCells& cells, const EntryGridState& state, int row
 void ColorTiltGrid(EntryCells& cells, const EntryGridState& state);
 void ColorStrainGrid(EntryCells& cells, const EntryGridState& state);
 
-// Sorts the rows by depth (stable, numbers as numbers, a blank depth smallest), drops the rows
-// without a depth and recomputes. Unless flag is -1 (tidy for storing) it then adds the spare
-// row of the first-measurement layout, recolours and puts the cursor on the first row whose
-// depth text is the one it stood on (the last row when none is).
-void TidyTiltGrid(EntryCells& cells, const EntryGridState& state, int flag);
-void TidyStrainGrid(EntryCells& cells, const EntryGridState& state, int flag);
+// Sorts the rows by depth (stable, numbers as numbers, a blank depth smallest, equal depths in
+// their order), drops the rows without a depth and recomputes. Unless flag is -1 (tidy for
+// storing) it then adds the spare row of the first-measurement layout, recolours and puts the
+// cursor on the row it stood on, at that row's sorted place (the last row when it was dropped).
+// What the moves kept of the typing is forgotten.
+void TidyTiltGrid(EntryCells& cells, EntryGridState& state, int flag);
+void TidyStrainGrid(EntryCells& cells, EntryGridState& state, int flag);
 
-// The cursor move after Enter in the cell editor, by state.inputType; a depth just entered is
-// tidied to its place first.
-void MoveTiltCursor(EntryCells& cells, const EntryGridState& state);
-void MoveStrainCursor(EntryCells& cells, const EntryGridState& state);
+// The cursor move after Enter in the cell editor, by state.inputType. A depth just entered is
+// tidied to its place first and the cursor follows its row; a move to "the next row" from that
+// row goes to the row that came after it as typed (the spare row when the depth was typed into
+// it), until the user moves the cursor to another row. After the last reading of a row typed
+// across, a row whose depth was typed into the spare row goes on to the spare row.
+void MoveTiltCursor(EntryCells& cells, EntryGridState& state);
+void MoveStrainCursor(EntryCells& cells, EntryGridState& state);
 
 // One tick of the cursor keeper: brings the current cell into the editable columns, slides it
 // off a locked cell, and answers true when the cell editor should open (input mode, no editor

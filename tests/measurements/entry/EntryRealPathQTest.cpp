@@ -135,6 +135,109 @@ ScriptedChildren::Step typeTiltMeasurement(const QString& measurer)
     };
 }
 
+// What is wrong with the open cell editor of the grid when the cursor stands on (row, col): on another cell, or not
+// laid wholly over its cell in view. Empty when it is right.
+QString editorFault(FlexGrid* grid, int row, int col)
+{
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor || !grid->isAncestorOf(editor)) return QStringLiteral("row %1: no editor has the focus").arg(row);
+    const QRect place(editor->mapTo(grid->viewport(), QPoint(0, 0)), editor->size());
+    if (grid->row() == row && grid->col() == col && grid->cellIsWhollyVisible(row, col) &&
+        grid->viewport()->rect().contains(place))
+        return QString();
+    return QStringLiteral("row %1: the editor is at (%2, %3), top row %4")
+        .arg(row)
+        .arg(grid->row())
+        .arg(grid->col())
+        .arg(grid->topRow());
+}
+
+// The readings typed with the i-th depth: X1, Y1, X2, Y2.
+QList<double> readingsOf(int i)
+{
+    return {21.0 + i, 1.0 + i, -21.0 - i, -1.0 - i};
+}
+
+// A depth and its readings as typed.
+QStringList depthRowTexts(const QString& depth, const QList<double>& readings)
+{
+    QStringList texts{depth};
+    for (double reading : readings) texts << QString::number(reading);
+    return texts;
+}
+
+// Types each text into the cell editor the cursor keeper opens, key by key, and ends it with Enter; notes an editor
+// that is not laid wholly over its cell in view.
+void typeRowByKeys(FlexGrid* grid, const QStringList& texts, QStringList& faults)
+{
+    for (const QString& text : texts) {
+        QTRY_VERIFY(grid->isEditing());
+        if (const QString fault = editorFault(grid, grid->row(), grid->col()); !fault.isEmpty())
+            faults << text + ": " + fault;
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+}
+
+// A new inclinometer survey begun from the main window's button and the site list's 新規測定箇所, named, its first
+// measurement begun by a click of 新規測定 and typed into by typing (行単位(横)入力, noting what is wrong), the entry
+// window closed by a click of ＯＫ and the survey stored by a click of 登録; no box shown and nothing noted.
+void typeNewSurveyEntry(frmMain* main, const std::function<void(frm傾斜Experiment*, QStringList& faults)>& typing)
+{
+    QStringList faults;
+    ScriptedChildren script;
+    RecordingUi ui;
+    script.then(NewSurveyFromList<frm傾斜List>())
+        .then([](QDialog* child) {
+            auto* window = as<frm傾斜Input>(child);
+            QVERIFY(window);
+            window->ui().txt調査名称->setText(QStringLiteral("深度順"));
+            window->ui().txt測点名->setText(QStringLiteral("BV-3"));
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTest::mouseClick(window->ui().cmdNewExperiment, Qt::LeftButton);
+            QCOMPARE(window->ui().cmdOK->text(), QStringLiteral("登録"));
+            QTest::mouseClick(window->ui().cmdOK, Qt::LeftButton);
+        })
+        .then([&](QDialog* child) {
+            auto* entry = as<frm傾斜Experiment>(child);
+            QVERIFY(entry);
+            QVERIFY(entry->state.firstMeasurement);
+            showEntry(entry);
+            entry->mnuInputType[0]->trigger();
+            typing(entry, faults);
+            QTest::mouseClick(entry->cmdOK, Qt::LeftButton);
+            QCOMPARE(entry->pbRetuen, 1);
+        });
+    main->ui().cmdMenu_1->click();
+    QCOMPARE(script.opened, (QStringList{"frm傾斜List", "frm傾斜Input", "frm傾斜Experiment"}));
+    QVERIFY2(ui.boxes.isEmpty(), qPrintable(ui.texts().join(u'\n')));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// How the rows of the one measurement of the inclinometer survey stored after the heads given differ from the rows
+// expected (depth, X1, Y1, X2, Y2, shallowest first); empty when they do not.
+QStringList storedRowFaults(const QStringList& headsBefore, const QList<QList<double>>& expected)
+{
+    const QStringList heads = SurveyWorld::storedHeads(InclinometerKind);
+    if (heads.size() != headsBefore.size() + 1) return {QStringLiteral("%1 surveys stored").arg(heads.size())};
+    const SurveyRecord stored = SurveyWorld::storedSurvey(InclinometerKind, heads.last().section(u':', 0, 0).toInt());
+    if (stored.MeasurementList.UpperBound() != 1) return {QStringLiteral("no single measurement stored")};
+    const auto& rows = stored.MeasurementList[1].Rows;
+    QStringList faults;
+    if (rows.UpperBound() != expected.size()) faults << QStringLiteral("%1 rows stored").arg(rows.UpperBound());
+    for (int k = 0; k < expected.size() && k < rows.UpperBound(); ++k) {
+        const DepthRow& row = rows[k + 1];
+        const QList<double> held{row.深度, row.指示値X1, row.指示値Y1, row.指示値X2, row.指示値Y2};
+        if (held != expected[k]) {
+            QStringList texts;
+            for (double v : held) texts << QString::number(v);
+            faults << QStringLiteral("row %1 holds %2").arg(k + 1).arg(texts.join(u' '));
+        }
+    }
+    return faults;
+}
+
 // Whether a measurement of the measurer named is stored in the survey.
 bool storedMeasurer(int32_t id, const QString& measurer)
 {
@@ -543,15 +646,9 @@ private slots:
             QVERIFY2(!grid->rowIsVisible(depths), "the grid shows every depth: nothing scrolls");
             for (int row = 1; row <= depths; ++row) {
                 QTRY_VERIFY(grid->isEditing());
-                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                QVERIFY(editor && grid->isAncestorOf(editor));
-                const QRect place(editor->mapTo(grid->viewport(), QPoint(0, 0)), editor->size());
-                if (grid->row() != row || grid->col() != 2 || !grid->cellIsWhollyVisible(row, 2) ||
-                    !grid->viewport()->rect().contains(place))
-                    faults << QStringLiteral("row %1: the editor is at (%2, %3), top row %4")
-                                  .arg(row).arg(grid->row()).arg(grid->col()).arg(grid->topRow());
-                QTest::keyClicks(editor, QString::number(row) + QStringLiteral(".5"));
-                QTest::keyClick(editor, Qt::Key_Return);
+                if (const QString fault = editorFault(grid, row, 2); !fault.isEmpty()) faults << fault;
+                QTest::keyClicks(QApplication::focusWidget(), QString::number(row) + QStringLiteral(".5"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             }
             SaveTestPicture(entry, QStringLiteral("measurements"), QStringLiteral("entry-grid-typed-down"));
         });
@@ -565,6 +662,84 @@ private slots:
         for (int row = 1; row <= depths; ++row) QCOMPARE(added->Rows[row].指示値X1, row + 0.5);
     }
 
+    // A new survey's first measurement typed by keys alone, as a user reads the probe: a depth into the spare row and
+    // its four readings, each ended by Enter, depth after depth in the order given. Each depth keeps its own row and
+    // readings in the file, equal depths in the order typed; after each row's last reading the cursor is on the spare
+    // row's depth, and every cell typed into shows in the grid, past the rows that scroll too.
+    void depthsTypedInAnyOrderKeepTheirReadings_data()
+    {
+        QTest::addColumn<QStringList>("depths");  // as typed
+        QTest::addColumn<QList<int>>("order");    // which typed depth each stored row holds, the shallowest first
+        QTest::addColumn<bool>("scrolls");        // more rows than the grid shows
+        QTest::newRow("ascending") << QStringList{"1", "2", "3"} << QList<int>{0, 1, 2} << false;
+        QTest::newRow("bottom up") << QStringList{"20", "19.5", "19"} << QList<int>{2, 1, 0} << false;
+        QTest::newRow("mixed") << QStringList{"3", "1", "2"} << QList<int>{1, 2, 0} << false;
+        QTest::newRow("equal depths") << QStringList{"2", "2.0"} << QList<int>{0, 1} << false;
+        QStringList upward;
+        QList<int> reversed;
+        for (int i = 0; i < 30; ++i) {
+            upward << QString::number(15 - 0.5 * i);
+            reversed.prepend(i);
+        }
+        QTest::newRow("bottom up past the rows shown") << upward << reversed << true;
+    }
+
+    void depthsTypedInAnyOrderKeepTheirReadings()
+    {
+        QFETCH(QStringList, depths);
+        QFETCH(QList<int>, order);
+        QFETCH(bool, scrolls);
+        const QStringList before = SurveyWorld::storedHeads(InclinometerKind);
+        bool scrolled = false;
+        typeNewSurveyEntry(main, [&](frm傾斜Experiment* entry, QStringList& faults) {
+            FlexGrid* grid = entry->grid();
+            for (int i = 0; i < depths.size(); ++i) {
+                typeRowByKeys(grid, depthRowTexts(depths[i], readingsOf(i)), faults);
+                if (grid->row() != grid->rows() - 1 || grid->col() != 1)
+                    faults << QStringLiteral("after the readings of %1 the cursor is at (%2, %3) of %4 rows")
+                                  .arg(depths[i]).arg(grid->row()).arg(grid->col()).arg(grid->rows());
+                scrolled = scrolled || grid->topRow() > 1;
+            }
+            QTRY_VERIFY(grid->isEditing());
+            const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+            SaveTestPicture(entry, QStringLiteral("entry"), QStringLiteral("depths-typed-") + tag);
+        });
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(scrolled, scrolls);
+        QList<QList<double>> expected;
+        for (int i : order) expected << (QList<double>{TextToValue(depths[i])} + readingsOf(i));
+        const QStringList wrong = storedRowFaults(before, expected);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // Depths typed bottom up, and a reading of the row just typed corrected by a mouse click on its cell and Enter to
+    // the end of the row: the next depth still goes into the spare row, and the deeper row typed before keeps its depth
+    // and readings.
+    void aReadingCorrectedByAClickLeavesTheNextDepthForTheSpareRow()
+    {
+        const QStringList before = SurveyWorld::storedHeads(InclinometerKind);
+        typeNewSurveyEntry(main, [&](frm傾斜Experiment* entry, QStringList& faults) {
+            FlexGrid* grid = entry->grid();
+            typeRowByKeys(grid, depthRowTexts("20", readingsOf(0)), faults);
+            typeRowByKeys(grid, depthRowTexts("19.5", readingsOf(1)), faults);
+            const QPoint x2 = grid->visualRect(grid->model()->index(0, 4)).center();  // row 1: 19.5
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, x2);
+            QTRY_VERIFY(grid->isEditing());
+            QCOMPARE(grid->textMatrix(grid->row(), 1), QStringLiteral("19.50"));
+            QCOMPARE(grid->col(), 4);
+            typeRowByKeys(grid, {"-30", "-2"}, faults);
+            QCOMPARE(grid->row(), grid->rows() - 1);
+            QCOMPARE(grid->col(), 1);
+            typeRowByKeys(grid, depthRowTexts("19", readingsOf(2)), faults);
+            QTRY_VERIFY(grid->isEditing());
+            SaveTestPicture(entry, QStringLiteral("entry"), QStringLiteral("depths-typed-reading-corrected-by-click"));
+        });
+        if (QTest::currentTestFailed()) return;
+        const QStringList wrong = storedRowFaults(
+            before, {QList<double>{19} + readingsOf(2), {19.5, 22, 2, -30, -2}, QList<double>{20} + readingsOf(0)});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
     void aNewStrainSurveyGetsItsDepthsAndReadings()
     {
         const QStringList before = SurveyWorld::storedHeads(StrainGaugeKind);
@@ -572,11 +747,7 @@ private slots:
         ScriptedChildren script;
         RecordingUi ui;
         script
-            .then([](QDialog* child) {
-                auto* list = as<frm歪List>(child);
-                QVERIFY(list);
-                list->ui().mnuNewPoint->trigger();
-            })
+            .then(NewSurveyFromList<frm歪List>())
             .then([](QDialog* child) {
                 auto* window = as<frm歪Input>(child);
                 QVERIFY(window);

@@ -70,11 +70,11 @@ TEST(EntryRecalc, FirstMeasurementLayoutBlanksReferenceChangeAndCumulativeColumn
 {
     DigitSettingsGuard digits(false, 3);
     TextMatrix tilt = MatrixOf(15, {{"", "0.5", "3", "1", "1", "-1", "", "", "7", "7", "7", "7", "7", "7", "7"}});
-    RecalcTiltGrid(tilt, EntryGridState{0, 0, true, 1});
+    RecalcTiltGrid(tilt, EntryGridState{0, 0, true, 1, {}});
     EXPECT_EQ(Cells(tilt, 1, 6, 14), (QStringList{"1", "1", "", "", "", "", "", "", ""}));
 
     TextMatrix strain = MatrixOf(8, {{"", "0.5", "3", "1", "", "9", "9", "9"}});
-    RecalcStrainGrid(strain, EntryGridState{0, 0, true, 1});
+    RecalcStrainGrid(strain, EntryGridState{0, 0, true, 1, {}});
     EXPECT_EQ(Cells(strain, 1, 4, 7), (QStringList{"1.000", "", "", ""}));
 }
 

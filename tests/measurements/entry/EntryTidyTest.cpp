@@ -1,5 +1,5 @@
 // Tidying: rows sorted by depth (stable), rows without a depth dropped, the spare row of the
-// first-measurement layout, the cursor following its depth text.
+// first-measurement layout, the cursor following its row.
 
 #include "DigitSettingsGuard.h"
 #include "EntryGridRules.h"
@@ -24,7 +24,7 @@ struct TidyCase {
     int row;              // current row afterwards (flag 0)
 };
 
-TEST(EntryTidy, SortsDropsAndKeepsTheCursorOnItsDepth)
+TEST(EntryTidy, SortsDropsAndKeepsTheCursorOnItsRow)
 {
     DigitSettingsGuard digits(false, 3);
     const TidyCase cases[] = {
@@ -32,6 +32,8 @@ TEST(EntryTidy, SortsDropsAndKeepsTheCursorOnItsDepth)
          {"0.00", "0.00", "0.00", "2.00", "10.00"}, {"c", "d", "f", "a", "b"}, 4},
         {"first layout adds the spare row", true, 0, 1,
          {"0.00", "0.00", "0.00", "2.00", "10.00", ""}, {"c", "d", "f", "a", "b", ""}, 5},
+        {"cursor on the second of equal depths stays on its row", false, 0, 4,
+         {"0.00", "0.00", "0.00", "2.00", "10.00"}, {"c", "d", "f", "a", "b"}, 2},
         {"cursor on a dropped row goes to the last row", false, 0, 5,
          {"0.00", "0.00", "0.00", "2.00", "10.00"}, {"c", "d", "f", "a", "b"}, 5},
         {"storing: no spare row", true, -1, 1,
@@ -75,7 +77,8 @@ TEST(EntryTidy, StrainTwinDropsAndSorts)
 {
     TextMatrix m = MatrixOf(8, {{"", "3", "1"}, {"", "", "2"}, {"", "1", "3"}});
     m.setCurrent(1, 2);
-    TidyStrainGrid(m, EntryGridState{}, 0);
+    EntryGridState state;
+    TidyStrainGrid(m, state, 0);
     EXPECT_EQ(Column(m, 1), (QStringList{"1", "3"}));
     EXPECT_EQ(Column(m, 2), (QStringList{"3", "1"}));
     EXPECT_EQ(m.row(), 2);

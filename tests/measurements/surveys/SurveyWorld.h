@@ -98,6 +98,16 @@ ScriptedChildren::Step OpenSurveyByOK(int32_t id) {
     };
 }
 
+// A step answering a site list (frm傾斜List or frm歪List): a new survey begun by its 新規測定箇所 command.
+template <typename List>
+ScriptedChildren::Step NewSurveyFromList() {
+    return [](QDialog* child) {
+        auto* list = as<List>(child);
+        QVERIFY(list);
+        list->ui().mnuNewPoint->trigger();
+    };
+}
+
 // A step answering a site list: its first survey opened by the data-entry menu command, the list then
 // left with its Cancel.
 template <typename List>
