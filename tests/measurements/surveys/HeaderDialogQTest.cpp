@@ -91,11 +91,9 @@ private slots:
         script.then([](QDialog* child) { as<frm傾斜Detail>(child)->ui().cmdOK->click(); });
         window->findChild<QPushButton*>(QStringLiteral("cmdDetail"))->click();
         QCOMPARE(CurrentSurvey.Modified, int16_t(-1));
-        // The period is held in date pickers, which keep whole days.
-        SurveyDetail expected = before;
-        expected.測定開始日 = std::floor(before.測定開始日);
-        expected.測定終了日 = std::floor(before.測定終了日);
-        QVERIFY(CurrentSurvey.Detail == expected);
+        // The period's dates come back with their time of day.
+        QVERIFY(before.測定開始日 != std::floor(before.測定開始日) || before.測定終了日 != std::floor(before.測定終了日));
+        QVERIFY(CurrentSurvey.Detail == before);
     }
 
     void cancelAfterTypingKeepsTheSurvey_data() {
