@@ -22,7 +22,6 @@
 #include "TestPictures.h"
 
 #include <QApplication>
-#include <cmath>
 #include <QFocusEvent>
 #include <QLineEdit>
 
@@ -91,11 +90,8 @@ private slots:
         script.then([](QDialog* child) { as<frm傾斜Detail>(child)->ui().cmdOK->click(); });
         window->findChild<QPushButton*>(QStringLiteral("cmdDetail"))->click();
         QCOMPARE(CurrentSurvey.Modified, int16_t(-1));
-        // The period is held in date pickers, which keep whole days.
-        SurveyDetail expected = before;
-        expected.測定開始日 = std::floor(before.測定開始日);
-        expected.測定終了日 = std::floor(before.測定終了日);
-        QVERIFY(CurrentSurvey.Detail == expected);
+        // Nothing changed: the detail comes back as it was, the period's time of day included.
+        QVERIFY(CurrentSurvey.Detail == before);
     }
 
     void cancelAfterTypingKeepsTheSurvey_data() {

@@ -57,6 +57,7 @@ private slots:
     void datePickerRefusesDigitsPastItsRange();
     void theWheelStepsNoControlWithoutTheFocus_data();
     void theWheelStepsNoControlWithoutTheFocus();
+    void anOpenListScrollsUnderTheWheel();
     void pictureListsByIndexAndKey();
     void animatedLabelEndsOnItsCaption();
     void dropListTellsAChoiceFromAClosingWithout();
@@ -579,6 +580,30 @@ void ControlsQTest::theWheelStepsNoControlWithoutTheFocus()
     QCOMPARE(showing(), shown);
     QVERIFY(focus->hasFocus());
     QCOMPARE(area.verticalScrollBar()->value() > 0, scrolls);
+}
+
+// A list dropped down by a click, in a window of the program, longer than the screen: the wheel over its items scrolls
+// them and chooses none; the list stays open on the item it held.
+void ControlsQTest::anOpenListScrollsUnderTheWheel() {
+    InstallKeyboardLayer();
+    QWidget window;
+    MarkProgramWindow(&window);
+    auto* list = new DropList(&window);
+    for (int item = 1; item <= 100; ++item) list->addItem(QString::number(item));
+    list->setGeometry(10, 10, 120, 22);
+    window.resize(200, 60);
+    QVERIFY(ShowActive(&window));
+    QTest::mouseClick(list, Qt::LeftButton);
+    QAbstractItemView* items = list->view();
+    QTRY_VERIFY(items->isVisible());
+    QCOMPARE(items->verticalScrollBar()->value(), 0);
+
+    TurnWheelOver(items->viewport(), -2);
+    QVERIFY(items->verticalScrollBar()->value() > 0);
+    QVERIFY(items->isVisible());
+    QCOMPARE(list->currentIndex(), 0);
+    SaveTestPicture(items->window(), QStringLiteral("controls"), QStringLiteral("open-list-after-wheel"));
+    list->hidePopup();
 }
 
 void ControlsQTest::pictureListsByIndexAndKey()
