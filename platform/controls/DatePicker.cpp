@@ -48,8 +48,6 @@ QChar dateCharacter(QChar typed)
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
 {
     setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    // A spin box takes the focus under the wheel; a desktop date picker takes it by a click or Tab alone.
-    setFocusPolicy(Qt::StrongFocus);
     setCalendarPopup(true);
     setDate(QDate::currentDate());
     lineEdit()->installEventFilter(this);

@@ -10,8 +10,9 @@
 // Alt+Down, Alt+Up or F4 opens the calendar on the date shown without changing it; in the calendar
 // the arrows move, Enter takes the date, and Escape or a key that opens it closes it, the picker's
 // date as it was. Tab leaves the picker as it leaves any control (WindowKeys.h).
-// The mouse wheel never changes the date and never gives the picker the focus: turned over the
-// picker, focused or not, it goes on to what lies under it (a scroll area scrolls).
+// The mouse wheel never changes the date: turned over the picker, focused or not, it goes on to
+// what lies under it (a scroll area scrolls); in a window of the program it never gives the picker
+// the focus either (StrayWheel.h).
 
 #include <QDateEdit>
 

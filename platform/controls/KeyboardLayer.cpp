@@ -5,6 +5,7 @@
 #include "ModifierButton.h"
 #include "ProgramWindowMark.h"
 #include "SettleBeforeCommands.h"
+#include "StrayWheel.h"
 #include "WindowKeys.h"
 
 #include <QApplication>
@@ -29,7 +30,9 @@ bool concernsARule(QEvent::Type type)
     case QEvent::WindowDeactivate:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::Shortcut: return true;
+    case QEvent::Shortcut:
+    case QEvent::Polish:
+    case QEvent::Wheel: return true;
     default: return false;
     }
 }
@@ -40,7 +43,7 @@ public:
     {
         setObjectName(QStringLiteral("KeyboardLayer"));
         m_rules = {MakeSettleBeforeCommands(this), MakeFocusInSight(this), MakeFocusKeeper(this),
-                   MakeModifierCaptions(this), MakeWindowKeys(this)};
+                   MakeModifierCaptions(this),     MakeStrayWheel(this),   MakeWindowKeys(this)};
     }
 
 protected:
@@ -57,7 +60,7 @@ protected:
     }
 
 private:
-    std::array<QObject*, 5> m_rules{};
+    std::array<QObject*, 6> m_rules{};
 };
 
 } // namespace

@@ -11,7 +11,9 @@
 // 3. The focus kept (FocusKeeper.h): it notes where the focus goes and every key at the menu bar.
 // 4. The modifier captions (ModifierButton.h): a key pressed or let go, and a window activated or deactivated, show
 //    the captions of the modifiers held on the window's buttons.
-// 5. The window keys (WindowKeys.h), last: the one rule that takes events (the Tab, Enter and Escape it acts on), so
+// 5. The stray wheel (StrayWheel.h): a list box or spin box takes no focus from the wheel, and a notch over one that
+//    does not hold the focus goes on to what lies under it. It takes only the wheel events it passes on.
+// 6. The window keys (WindowKeys.h), last: the one rule that takes keys (the Tab, Enter and Escape it acts on), so
 //    that the rules before it have seen every key before it presses a button or moves the focus. The first four
 //    take no event.
 // The layer is the program's one filter on the application: no control installs one of its own.

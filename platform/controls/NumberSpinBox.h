@@ -16,7 +16,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QWheelEvent>
 
 // The limits and decimals of each kind of ranged Qt box.
 inline Runtime::NumberRange RangeOf(const QSpinBox& box) { return {double(box.minimum()), double(box.maximum()), 0}; }
@@ -46,8 +45,8 @@ public:
 
 // A spin box that, left with a text out of its range, takes the nearest limit (not its previous
 // value), rings the bell for a key it refuses, and selects its whole text as every number box
-// does (SelectsWholeTextOnFocus). The mouse wheel steps it only while it holds the focus: it gives
-// the box no focus, and turned over a box without it, it goes on to what lies under the box.
+// does (SelectsWholeTextOnFocus). In a window of the program the mouse wheel steps it only while it
+// holds the focus (StrayWheel.h).
 template <class SpinBox>
 class RangedSpinBox : public AsciiTyped<SpinBox>
 {
@@ -55,7 +54,6 @@ public:
     explicit RangedSpinBox(QWidget* parent = nullptr) : AsciiTyped<SpinBox>(parent)
     {
         this->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-        this->setFocusPolicy(Qt::StrongFocus);
         QObject::connect(this->lineEdit(), &QLineEdit::inputRejected, this, [] { RingRefusedKeyBell(); });
     }
 
@@ -64,13 +62,6 @@ protected:
     {
         AsciiTyped<SpinBox>::focusInEvent(event);
         if (SelectsWholeTextOnFocus(event->reason())) this->selectAll();
-    }
-    void wheelEvent(QWheelEvent* event) override
-    {
-        if (this->hasFocus())
-            AsciiTyped<SpinBox>::wheelEvent(event);
-        else
-            event->ignore();
     }
 };
 

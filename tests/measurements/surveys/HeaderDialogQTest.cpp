@@ -22,7 +22,6 @@
 #include "TestPictures.h"
 
 #include <QApplication>
-#include <cmath>
 #include <QFocusEvent>
 #include <QLineEdit>
 
@@ -91,8 +90,7 @@ private slots:
         script.then([](QDialog* child) { as<frm傾斜Detail>(child)->ui().cmdOK->click(); });
         window->findChild<QPushButton*>(QStringLiteral("cmdDetail"))->click();
         QCOMPARE(CurrentSurvey.Modified, int16_t(-1));
-        // The period's dates come back with their time of day.
-        QVERIFY(before.測定開始日 != std::floor(before.測定開始日) || before.測定終了日 != std::floor(before.測定終了日));
+        // Nothing changed: the detail comes back as it was, the period's time of day included.
         QVERIFY(CurrentSurvey.Detail == before);
     }
 

@@ -25,11 +25,40 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <functional>
+
 class RealPathQTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<SurveyWorld> world;
     std::unique_ptr<frmMain> main;
+
+    // From the main window, the first inclinometer survey's 詳 細 shown active with the focus clicked into 担当者;
+    // work done there, 詳 細's ＯＫ and the survey window's 更新 store what it shows.
+    void workFirstSurveysDetail(const std::function<void(frm傾斜Detail*)>& work) {
+        ScriptedChildren script;
+        script.then(OpenFirstSurveyByOK<frm傾斜List>())
+            .then([](QDialog* child) {
+                auto* window = as<frm傾斜Input>(child);
+                QVERIFY(window);
+                window->ui().cmdDetail->click();
+                window->ui().cmdOK->click();
+            })
+            .then([&](QDialog* child) {
+                auto* dialog = as<frm傾斜Detail>(child);
+                QVERIFY(dialog);
+                dialog->show();
+                QApplication::setActiveWindow(dialog);
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                QTest::mouseClick(dialog->ui().txt担当者, Qt::LeftButton);
+                QVERIFY(dialog->ui().txt担当者->hasFocus());
+                work(dialog);
+                dialog->ui().cmdOK->click();
+            });
+        main->ui().cmdMenu_1->click();
+        QCOMPARE(script.opened, (QStringList{QStringLiteral("frm傾斜List"), QStringLiteral("frm傾斜Input"),
+                                             QStringLiteral("frm傾斜Detail")}));
+    }
 
 private slots:
     void init() {
@@ -137,23 +166,9 @@ private slots:
         const SurveyDetail before = SurveyWorld::storedSurvey(InclinometerKind, id).Detail;
         QStringList faults;
         QDate shown, other;
-        ScriptedChildren script;
         RecordingUi ui;
-        script.then(OpenFirstSurveyByOK<frm傾斜List>())
-            .then([](QDialog* child) {
-                auto* window = as<frm傾斜Input>(child);
-                QVERIFY(window);
-                window->ui().cmdDetail->click();
-                window->ui().cmdOK->click();
-            })
-            .then([&](QDialog* child) {
-                auto* dialog = as<frm傾斜Detail>(child);
-                QVERIFY(dialog);
-                dialog->show();
-                QApplication::setActiveWindow(dialog);
-                QVERIFY(QTest::qWaitForWindowActive(dialog));
-                QTest::mouseClick(dialog->ui().txt担当者, Qt::LeftButton);
-                QVERIFY(dialog->ui().txt担当者->hasFocus());
+        workFirstSurveysDetail(
+            [&](frm傾斜Detail* dialog) {
                 auto* worked = dialog->findChild<DatePicker*>(picker);
                 QVERIFY(worked);
                 faults = WorkWheelAndCtrlArrows(worked);
@@ -161,11 +176,7 @@ private slots:
                 other = (worked == dialog->ui().date測定開始日 ? dialog->ui().date測定終了日 : dialog->ui().date測定開始日)
                             ->date();
                 SaveTestPicture(dialog, QStringLiteral("surveys"), QStringLiteral("period-after-wheel-and-ctrl-") + picker);
-                dialog->ui().cmdOK->click();
             });
-        main->ui().cmdMenu_1->click();
-        QCOMPARE(script.opened, (QStringList{QStringLiteral("frm傾斜List"), QStringLiteral("frm傾斜Input"),
-                                             QStringLiteral("frm傾斜Detail")}));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         QCOMPARE(ui.boxes.size(), 0);
         const bool start = picker == u"date測定開始日";
@@ -176,6 +187,31 @@ private slots:
         const SurveyDetail stored = SurveyWorld::storedSurvey(InclinometerKind, id).Detail;
         QCOMPARE(DatePicker::fromSerial(start ? stored.測定開始日 : stored.測定終了日), shown);
         QCOMPARE(DatePicker::fromSerial(start ? stored.測定終了日 : stored.測定開始日), other);
+    }
+
+    // 詳 細's rain gauge station from the main window, the focus in 担当者: a notch of the wheel over the station list
+    // toward the station it does not show leaves its station and the focus where they were; 詳 細's ＯＫ and the survey
+    // window's 更新 store the station as it was.
+    void aStrayWheelChangesNoRainfallStation() {
+        const int32_t id = SurveyWorld::storedHeads(InclinometerKind)[0].section(u':', 0, 0).toInt();
+        const SurveyDetail before = SurveyWorld::storedSurvey(InclinometerKind, id).Detail;
+        QString shownBefore, shownAfter, focusAfter;
+        RecordingUi ui;
+        workFirstSurveysDetail([&](frm傾斜Detail* dialog) {
+            QComboBox* stations = dialog->ui().cbo雨量観測所;
+            QCOMPARE(stations->count(), 2);
+            shownBefore = stations->currentText();
+            // Toward the user the list would take the next station, away from the user the one before.
+            TurnWheelOver(stations, stations->currentIndex() + 1 < stations->count() ? -1 : 1);
+            shownAfter = stations->currentText();
+            focusAfter = QApplication::focusWidget()->objectName();
+            SaveTestPicture(dialog, QStringLiteral("surveys"), QStringLiteral("station-after-stray-wheel"));
+        });
+        QCOMPARE(ui.boxes.size(), 0);
+        QVERIFY(!shownBefore.isEmpty());
+        QCOMPARE(shownAfter, shownBefore);
+        QCOMPARE(focusAfter, QStringLiteral("txt担当者"));
+        QCOMPARE(SurveyWorld::storedSurvey(InclinometerKind, id).Detail.雨量観測所№, before.雨量観測所№);
     }
 
     // Enter typed in a list opens its current item, as a double-click does: in the site list the survey of the row

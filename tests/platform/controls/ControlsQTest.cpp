@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <cmath>
+#include <functional>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -17,10 +19,12 @@
 #include "CheckListView.h"
 #include "DatePicker.h"
 #include "FlexGrid.h"
+#include "KeyboardLayer.h"
 #include "ModifierButton.h"
 #include "NumberBox.h"
 #include "NumberSpinBox.h"
 #include "PictureList.h"
+#include "ProgramWindowMark.h"
 #include "RefusedKeyBell.h"
 #include "ShownCells.h"
 #include "TestPictures.h"
@@ -53,6 +57,7 @@ private slots:
     void datePickerRefusesDigitsPastItsRange();
     void theWheelStepsNoControlWithoutTheFocus_data();
     void theWheelStepsNoControlWithoutTheFocus();
+    void anOpenListScrollsUnderTheWheel();
     void pictureListsByIndexAndKey();
     void animatedLabelEndsOnItsCaption();
     void dropListTellsAChoiceFromAClosingWithout();
@@ -500,7 +505,7 @@ void ControlsQTest::datePickerRefusesDigitsPastItsRange()
 void ControlsQTest::theWheelStepsNoControlWithoutTheFocus_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("focused");   // clicked first, else the focus is in a text box above it
+    QTest::addColumn<bool>("focused");   // reached by Tab, else the focus is in a text box above it
     QTest::addColumn<QString>("shown");  // after one notch toward the user
     QTest::addColumn<bool>("scrolls");   // the panel scrolled instead
     QTest::newRow("date picker") << "date" << false << "2025/06/15" << true;
@@ -509,53 +514,96 @@ void ControlsQTest::theWheelStepsNoControlWithoutTheFocus_data()
     QTest::newRow("number spin box, focused") << "whole" << true << "4" << false;
     QTest::newRow("decimal spin box") << "decimal" << false << "2.50" << true;
     QTest::newRow("decimal spin box, focused") << "decimal" << true << "1.50" << false;
+    // A list box that holds the focus takes the next item, as a desktop drop-down list does.
+    for (const char* list : {"plain list", "drop list", "colour list", "line pattern list"}) {
+        QTest::addRow("%s", list) << list << false << "二" << true;
+        QTest::addRow("%s, focused", list) << list << true << "三" << false;
+    }
 }
 
-// One notch of the wheel over a control in a panel that scrolls: a control without the focus keeps its value and does
-// not take the focus, and the panel scrolls; a focused spin box steps by one, a focused date picker does not (the
-// desktop's picker has no wheel) and the panel scrolls.
+// One notch of the wheel over a control in a panel that scrolls, in a window of the program: a control without the
+// focus keeps its value and does not take the focus, and the panel scrolls; a focused spin box steps by one, a focused
+// list box takes the next item, a focused date picker does not step (the desktop's picker has no wheel) and the panel
+// scrolls.
 void ControlsQTest::theWheelStepsNoControlWithoutTheFocus()
 {
     QFETCH(QString, control);
     QFETCH(bool, focused);
     QFETCH(QString, shown);
     QFETCH(bool, scrolls);
+    InstallKeyboardLayer();
     QScrollArea area;
+    MarkProgramWindow(&area);
     auto* panel = new QWidget;
     panel->resize(300, 800);
     auto* text = new QLineEdit(panel);
     text->setGeometry(10, 10, 120, 22);
-    QAbstractSpinBox* box = nullptr;
+    QWidget* box = nullptr;
+    std::function<QString()> showing;
     if (control == u"date") {
         auto* picker = new DatePicker(panel);
         picker->setDate(QDate(2025, 6, 15));
         box = picker;
+        showing = [picker] { return picker->text(); };
     } else if (control == u"whole") {
         auto* whole = new NumberSpinBox(panel);
         whole->setRange(0, 99);
         whole->setValue(5);
         box = whole;
-    } else {
+        showing = [whole] { return whole->text(); };
+    } else if (control == u"decimal") {
         auto* decimal = new NumberDoubleSpinBox(panel);
         decimal->setRange(0, 10);
         decimal->setValue(2.5);
         box = decimal;
+        showing = [decimal] { return decimal->text(); };
+    } else {
+        QComboBox* list = control == u"plain list"    ? new QComboBox(panel)
+                          : control == u"drop list"   ? new DropList(panel)
+                          : control == u"colour list" ? static_cast<QComboBox*>(new ColorCombo(panel))
+                                                      : new LinePatternCombo(panel);
+        list->addItems({QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")});
+        list->setCurrentIndex(1);
+        box = list;
+        showing = [list] { return list->currentText(); };
     }
     box->setGeometry(10, 60, 120, 22);
     area.setWidget(panel);
     area.resize(320, 200);
     QVERIFY(ShowActive(&area));
-    if (focused)
-        QTest::mouseClick(box->findChild<QLineEdit*>(), Qt::LeftButton);
-    else
-        text->setFocus();
-    QWidget* focus = focused ? static_cast<QWidget*>(box) : text;
+    text->setFocus();
+    if (focused) QTest::keyClick(text, Qt::Key_Tab);
+    QWidget* focus = focused ? box : text;
     QVERIFY(focus->hasFocus());
 
     TurnWheelOver(box, -1);
-    QCOMPARE(box->text(), shown);
+    QCOMPARE(showing(), shown);
     QVERIFY(focus->hasFocus());
     QCOMPARE(area.verticalScrollBar()->value() > 0, scrolls);
+}
+
+// A list dropped down by a click, in a window of the program, longer than the screen: the wheel over its items scrolls
+// them and chooses none; the list stays open on the item it held.
+void ControlsQTest::anOpenListScrollsUnderTheWheel() {
+    InstallKeyboardLayer();
+    QWidget window;
+    MarkProgramWindow(&window);
+    auto* list = new DropList(&window);
+    for (int item = 1; item <= 100; ++item) list->addItem(QString::number(item));
+    list->setGeometry(10, 10, 120, 22);
+    window.resize(200, 60);
+    QVERIFY(ShowActive(&window));
+    QTest::mouseClick(list, Qt::LeftButton);
+    QAbstractItemView* items = list->view();
+    QTRY_VERIFY(items->isVisible());
+    QCOMPARE(items->verticalScrollBar()->value(), 0);
+
+    TurnWheelOver(items->viewport(), -2);
+    QVERIFY(items->verticalScrollBar()->value() > 0);
+    QVERIFY(items->isVisible());
+    QCOMPARE(list->currentIndex(), 0);
+    SaveTestPicture(items->window(), QStringLiteral("controls"), QStringLiteral("open-list-after-wheel"));
+    list->hidePopup();
 }
 
 void ControlsQTest::pictureListsByIndexAndKey()

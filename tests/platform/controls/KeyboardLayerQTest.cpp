@@ -19,6 +19,7 @@
 #include "NumberSpinBox.h"
 #include "OwnSettingsFolder.h"
 #include "ProgramWindowMark.h"
+#include "WheelTurn.h"
 
 namespace {
 
@@ -79,6 +80,11 @@ QString whatTheRuleDid(const QString& rule, QDialog& dialog, Form& form)
         form.group->hide();
         QCoreApplication::processEvents();
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nowhere");
+    }
+    if (rule == QLatin1String("stray wheel")) {
+        form.name->setFocus(Qt::TabFocusReason);
+        TurnWheelOver(form.spin, -1);
+        return QStringLiteral("%1 in %2").arg(form.spin->value()).arg(QApplication::focusWidget()->objectName());
     }
     // settled before commands
     form.spin->setFocus(Qt::TabFocusReason);
@@ -189,6 +195,8 @@ void KeyboardLayerQTest::eachRuleActsInTheProgramsWindowsOnly_data()
         {"focus kept", "spin", "ok"},
         // 「5」 in a box of 10 to 99 holding 30: settled to 10 before the picture button acts, or Qt's own 30.
         {"settled before commands", "10", "30"},
+        // A notch toward the user over the spin box while the focus is in name: nothing, or Qt's own step and focus.
+        {"stray wheel", "30 in name", "29 in spin"},
     };
     for (const auto& r : rules) {
         QTest::addRow("%s in a program window", r.rule) << r.rule << true << r.inProgramWindow;
