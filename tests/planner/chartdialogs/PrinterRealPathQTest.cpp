@@ -6,7 +6,9 @@
 // with poppler and held against the program's PDF output of the same pages: the paper and its orientation, and every
 // word of the PDF where the PDF has it, measured from the paper's edge, inside the paper; or run through a real
 // queue's first filter (pdftopdf) with its options: the pages chosen, each once, on the printer's paper, every word
-// inside the printable area. A job the server does not take is told, naming the printer and the server's reason.
+// inside the printable area; a document on several papers through its jobs, one per run of pages on one paper: each
+// page on its own paper at 100 %, copies included. A job the server does not take is told, naming the printer and the
+// server's reason.
 
 #include "SurveyWorld.h"
 
@@ -892,7 +894,9 @@ private slots:
         viewer.setPages(pages);
         QVERIFY(ShowChild(&viewer));
         OnNextModal<QPrintDialog>(&faults, QStringLiteral("印刷"), [&](QPrintDialog* dialog) {
-            AnswerPrintDialog(dialog, choices, QStringLiteral("mixed-%1").arg(sheets.size()), &faults);
+            const QString picture = QStringLiteral("mixed-copies%1%2").arg(choices.copies).arg(
+                choices.collate ? QStringLiteral("-collated") : QString());
+            AnswerPrintDialog(dialog, choices, picture, &faults);
         });
         QTest::mouseClick(viewer.findChild<QAbstractButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
@@ -903,11 +907,11 @@ private slots:
         for (const PrintServer::Job& job : jobs) {
             QCOMPARE(job.name, QStringLiteral("Kestrune Document"));
             QCOMPARE(job.copies, copies);
+            QCOMPARE(job.state, 3);  // pending on the stopped printer: none is left held
             sent << job.media;
             printed << printedByQueue(job);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-        QCOMPARE(sent, media);
         QCOMPARE(printed.size(), sheets.size());
         const QMarginsF printable = MarginsOf(QString::fromLatin1(PrintServer::PrinterName));
         for (qsizetype i = 0; i < sheets.size(); ++i) {
@@ -917,6 +921,7 @@ private slots:
             QVERIFY2(differences.isEmpty(),
                      qPrintable(QStringLiteral("sheet %1 (page %2):\n").arg(i + 1).arg(sheets[i]) + differences.join(u'\n')));
         }
+        QCOMPARE(sent, media);
     }
 
     // The same document to a print server that takes no more than two jobs a printer, so that it refuses the third
