@@ -12,6 +12,7 @@
 #include <QTemporaryFile>
 
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -86,52 +87,94 @@ private:
 class PrinterOutput final : public PageOutput {
 public:
     PrinterOutput(QPrinter& printer, std::unique_ptr<QPrinter> owned)
-        : owned_(std::move(owned)), printer_(printer) {
-        const PagedPainter::FailureCodes codes{ReportCode::PrinterContext, ReportCode::PageStart, ReportCode::JobEnd};
-        if (printer_.outputFormat() != QPrinter::NativeFormat) {  // a PDF file in place of paper
-            painter_ = std::make_unique<PagedPainter>(printer_, codes);
+        : owned_(std::move(owned)), printer_(printer), spooled_(printer.outputFormat() == QPrinter::NativeFormat) {
+        if (!spooled_) {  // a PDF file in place of paper
+            painter_ = std::make_unique<PagedPainter>(printer_, Codes);
             return;
         }
-        // The job is spooled here, then handed to the print server whole, which answers whether it took it.
-        if (!spool_.open()) return;
-        writer_ = MakePdfWriter(&spool_, title());
-        painter_ = std::make_unique<PagedPainter>(*writer_, codes, PapersOf(printer_));
+        // The job is spooled here, a file per run of pages on the same paper, then handed to the print server, which
+        // answers whether it took it.
+        papers_ = PapersOf(printer_);
+        startRun();
     }
     bool started() const { return painter_ != nullptr; }
 
-    int32_t addPage(const RecordedPage& page) override { return painter_->paint(page); }
+    int32_t addPage(const RecordedPage& page) override {
+        if (!painter_) return ReportCode::PageStart;  // a run that could not start
+        if (spooled_) {
+            const QString media = PageMedia(page, papers_);
+            if (runPages_ > 0 && media != runs_.back().media) {
+                if (const int32_t code = endRun(); code != 0) return code;
+                if (!startRun()) return ReportCode::PageStart;
+            }
+            runs_.back().media = media;
+            ++runPages_;
+        }
+        return painter_->paint(page);
+    }
 
     int32_t finish() override {
-        const int32_t code = painter_->finish();
-        if (code != 0 || !writer_) return code;
-        const QString media = painter_->firstMedia();
-        painter_.reset();
-        writer_.reset();
-        if (!spool_.flush()) {
-            failure_ = printer_.printerName() + u'\n' + spool_.errorString();
-            return ReportCode::JobEnd;
-        }
-        const QueueAnswer answer = SubmitPdfJob(printer_.printerName(), spool_.fileName(), title(),
-                                                JobOptions(printer_, media));
+        if (!painter_) return ReportCode::JobEnd;
+        if (!spooled_) return painter_->finish();
+        if (const int32_t code = endRun(); code != 0) return code;
+        QList<PaperRun> runs;
+        for (const Run& run : runs_) runs.append({run.spool->fileName(), run.media});
+        const QueueAnswer answer = SubmitPdfRuns(printer_, runs, title());
         if (answer.jobId > 0) return 0;
         failure_ = printer_.printerName() + u'\n' + answer.reason;
         return ReportCode::JobEnd;
     }
 
     void abandon() override {
-        if (!writer_ && painter_ && painter_->pageCount() > 0) printer_.abort();
+        if (!spooled_ && painter_ && painter_->pageCount() > 0) printer_.abort();
         painter_.reset();
-        writer_.reset();  // a spooled job is never sent
+        writer_.reset();
+        runs_.clear();  // a spooled job is never sent
     }
 
     QString failure() const override { return failure_; }
 
 private:
+    static constexpr PagedPainter::FailureCodes Codes{ReportCode::PrinterContext, ReportCode::PageStart,
+                                                      ReportCode::JobEnd};
+
+    // A run's spooled file and its paper.
+    struct Run {
+        std::unique_ptr<QTemporaryFile> spool;
+        QString media;
+    };
+
     QString title() const { return printer_.docName().isEmpty() ? ReportJobName : printer_.docName(); }
+
+    // Opens the next run's file and paints on it; false when it cannot be opened.
+    bool startRun() {
+        auto spool = std::make_unique<QTemporaryFile>();
+        if (!spool->open()) return false;
+        writer_ = MakePdfWriter(spool.get(), title());
+        painter_ = std::make_unique<PagedPainter>(*writer_, Codes, papers_);
+        runs_.push_back({std::move(spool), QString()});
+        runPages_ = 0;
+        return true;
+    }
+
+    // Completes the current run's file; 0 or the failure's code.
+    int32_t endRun() {
+        const int32_t code = painter_->finish();
+        painter_.reset();
+        writer_.reset();
+        if (code != 0) return code;
+        QTemporaryFile& spool = *runs_.back().spool;
+        if (spool.flush()) return 0;
+        failure_ = printer_.printerName() + u'\n' + spool.errorString();
+        return ReportCode::JobEnd;
+    }
 
     std::unique_ptr<QPrinter> owned_;
     QPrinter& printer_;
-    QTemporaryFile spool_;
+    const bool spooled_;  // for the print server, not a PDF file
+    std::optional<PrinterPapers> papers_;
+    std::vector<Run> runs_;
+    int runPages_ = 0;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<PagedPainter> painter_;
     QString failure_;

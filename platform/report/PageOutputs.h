@@ -27,8 +27,9 @@ public:
 // Each sets *code (0 or the failure code) and returns the output, or nothing on failure.
 std::unique_ptr<PageOutput> StartPdfOutput(const QString& path, const QString& title, int32_t* code);
 std::unique_ptr<PageOutput> StartDocumentOutput(const QString& path, int32_t* code);
-// A printer of the print system gets the pages as one job that the program hands over itself, each page on paper the
-// printer has (PagePaper); a printer that writes a PDF file gets them as they are.
+// A printer of the print system gets the pages as jobs that the program hands over itself, one per run of consecutive
+// pages on the same paper (SubmitPdfRuns), each page on paper the printer has (PagePaper); a printer that writes a PDF
+// file gets them as they are.
 std::unique_ptr<PageOutput> StartPrinterOutput(std::unique_ptr<QPrinter> printer, int32_t* code);
 // The same on a printer the caller keeps until the output is finished or dropped.
 std::unique_ptr<PageOutput> StartPrinterOutput(QPrinter& printer, int32_t* code);

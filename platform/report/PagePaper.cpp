@@ -103,13 +103,23 @@ LaidPage LayPage(qreal widthMm, qreal heightMm, const std::optional<PrinterPaper
 PagePaper::PagePaper(QPagedPaintDevice& device, std::optional<PrinterPapers> printer)
     : device_(device), printer_(std::move(printer)) {}
 
+namespace {
+
+LaidPage LayRecordedPage(const RecordedPage& page, const std::optional<PrinterPapers>& printer) {
+    return LayPage(page.form.pageWidth() / 100.0, page.form.pageHeight() / 100.0, printer);
+}
+
+}  // namespace
+
 QTransform PagePaper::lay(const RecordedPage& page) {
-    const qreal w = page.form.pageWidth() / 100.0, h = page.form.pageHeight() / 100.0;
-    const LaidPage laid = LayPage(w, h, printer_);
+    const LaidPage laid = LayRecordedPage(page, printer_);
     if (!laid.paper.isValid()) return {};
     device_.setPageLayout(laid.paper);
-    if (firstMedia_.isEmpty()) firstMedia_ = laid.media;
     return laid.placement;
+}
+
+QString PageMedia(const RecordedPage& page, const std::optional<PrinterPapers>& printer) {
+    return LayRecordedPage(page, printer).media;
 }
 
 QTransform PlacePageOnPaper(qreal widthMm, qreal heightMm, const QPageLayout& paper) {

@@ -60,14 +60,14 @@ public:
     // Lays the paper for the page on the device, before the page is begun. Answers where the page lies on the paper,
     // from hundredths of a millimetre of the page to hundredths of a millimetre from the paper's corner.
     QTransform lay(const RecordedPage& page);
-    // The paper of the first page laid, by the name a print job gives it; empty before any.
-    QString firstMedia() const { return firstMedia_; }
 
 private:
     QPagedPaintDevice& device_;
     std::optional<PrinterPapers> printer_;
-    QString firstMedia_;
 };
+
+// The paper a page goes on (LayPage), by the name a print job gives it.
+QString PageMedia(const RecordedPage& page, const std::optional<PrinterPapers>& printer);
 
 // Where a page of w x h millimetres lies on the paper: at 100 % from its corner where it fits, else scaled into the
 // printable area (the layout's margins); turned a quarter counter-clockwise where the paper lies the other way.

@@ -28,8 +28,6 @@ public:
     // Ends the output; a device that saw no page gets one blank page.
     int32_t finish();
     int pageCount() const { return pages_; }
-    // The paper of the first page, by the name a print job gives it.
-    QString firstMedia() const { return paper_.firstMedia(); }
 
 private:
     QPagedPaintDevice& device_;

@@ -1,5 +1,7 @@
 #include "PrintQueue.h"
 
+#include "PrintedPages.h"
+
 #include <QPrintEngine>
 #include <QPrinter>
 
@@ -31,6 +33,41 @@ QByteArray Sides(const QPrinter& printer) {
     }
 }
 
+using Options = QList<std::pair<QByteArray, QByteArray>>;
+
+constexpr auto HoldOption = "job-hold-until";
+
+// The print queue of a printer name (an instance after "/" is the printer's).
+QByteArray QueueOf(const QString& printerName) { return printerName.section(u'/', 0, 0).toUtf8(); }
+
+// The server's reason for the last request's failure.
+QString ServersReason() {
+    QString reason = QString::fromUtf8(cupsLastErrorString());
+    if (reason.trimmed().isEmpty()) reason = QString::fromUtf8(ippErrorString(cupsLastError()));
+    return reason;
+}
+
+// Asks the print server to release or cancel a job of the queue; true when it did.
+bool ActOnJob(ipp_op_t operation, const QByteArray& queue, int jobId) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     queue.constData());
+    ipp_t* request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/"));
+    return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+}
+
+// Whether the print dialog asked the server to hold the job.
+bool DialogHolds(const QPrinter& printer) {
+    const QStringList dialog = DialogJobOptions(printer);
+    for (qsizetype i = 0; i + 1 < dialog.size(); i += 2)
+        if (dialog[i] == QLatin1String(HoldOption) && dialog[i + 1] != QLatin1String("no-hold")) return true;
+    return false;
+}
+
 }  // namespace
 
 QStringList DialogJobOptions(const QPrinter& printer) {
@@ -41,14 +78,13 @@ QStringList DialogJobOptions(const QPrinter& printer) {
     return options;
 }
 
-QList<std::pair<QByteArray, QByteArray>> JobOptions(const QPrinter& printer, const QString& media) {
-    QList<std::pair<QByteArray, QByteArray>> options;
+Options JobOptions(const QPrinter& printer, const QString& media, int copies, bool collate) {
+    Options options;
     const auto add = [&options](const QByteArray& name, const QByteArray& value) { options.append({name, value}); };
     if (!media.isEmpty()) add("media", media.toUtf8());
-    const int copies = std::max(1, printer.copyCount());
     if (copies > 1) {
         add("copies", QByteArray::number(copies));
-        add("Collate", printer.collateCopies() ? "True" : "False");
+        add("Collate", collate ? "True" : "False");
     }
     add("sides", Sides(printer));
     const QStringList dialog = DialogJobOptions(printer);
@@ -63,16 +99,44 @@ QueueAnswer SubmitPdfJob(const QString& printerName, const QString& pdfPath, con
     given.reserve(size_t(options.size()));
     for (const auto& [name, value] : options)
         given.push_back({const_cast<char*>(name.constData()), const_cast<char*>(value.constData())});
-    const QByteArray queue = printerName.section(u'/', 0, 0).toUtf8();
+    const QByteArray queue = QueueOf(printerName);
     const QByteArray file = pdfPath.toLocal8Bit();
     const QByteArray name = title.toUtf8();
     QueueAnswer answer;
     answer.jobId = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), file.constData(), name.constData(),
                                   int(given.size()), given.empty() ? nullptr : given.data());
-    if (answer.jobId == 0) {
-        // The status of this very request: libcups sets it on every submission, failed or not.
-        answer.reason = QString::fromUtf8(cupsLastErrorString());
-        if (answer.reason.trimmed().isEmpty()) answer.reason = QString::fromUtf8(ippErrorString(cupsLastError()));
+    // The status of this very request: libcups sets it on every submission, failed or not.
+    if (answer.jobId == 0) answer.reason = ServersReason();
+    return answer;
+}
+
+QueueAnswer SubmitPdfRuns(const QPrinter& printer, const QList<PaperRun>& runs, const QString& title) {
+    if (runs.isEmpty()) return {0, QString()};
+    const QList<RunJob> jobs = RunJobs(int(runs.size()), printer.copyCount(), printer.collateCopies());
+    const QString name = printer.printerName();
+    const auto optionsOf = [&](const RunJob& job) {
+        return JobOptions(printer, runs[job.run].media, job.copies, job.collate);
+    };
+    if (jobs.size() == 1) return SubmitPdfJob(name, runs[jobs[0].run].pdfPath, title, optionsOf(jobs[0]));
+
+    // Held until every run is taken, unless the print dialog holds them itself.
+    const bool holding = !DialogHolds(printer);
+    QList<int> sent;
+    QueueAnswer answer;
+    for (const RunJob& job : jobs) {
+        Options options = optionsOf(job);
+        if (holding) {
+            options.removeIf([](const auto& option) { return option.first == HoldOption; });
+            options.emplaceBack(HoldOption, "indefinite");
+        }
+        answer = SubmitPdfJob(name, runs[job.run].pdfPath, title, options);
+        if (answer.jobId == 0) break;
+        sent << answer.jobId;
     }
+    const QByteArray queue = QueueOf(name);
+    for (qsizetype i = 0; holding && answer.jobId != 0 && i < sent.size(); ++i)
+        if (!ActOnJob(IPP_OP_RELEASE_JOB, queue, sent[i])) answer = {0, ServersReason()};
+    if (answer.jobId == 0)
+        for (const int id : sent) ActOnJob(IPP_OP_CANCEL_JOB, queue, id);
     return answer;
 }

@@ -51,3 +51,14 @@ QList<int> PrintedPageOrder(int pageCount, const QPrinter& printer) {
     return PrintedPageOrder(pageCount, ranges, DialogPageSet(printer), printer.pageOrder() == QPrinter::LastPageFirst,
                             copies, printer.collateCopies());
 }
+
+QList<RunJob> RunJobs(int runs, int copies, bool collate) {
+    runs = std::max(runs, 1);
+    copies = std::clamp(copies, 1, MostCopies);
+    if (runs == 1) return {{0, copies, collate && copies > 1}};
+    QList<RunJob> jobs;
+    const int rounds = collate ? copies : 1;
+    for (int round = 0; round < rounds; ++round)
+        for (int run = 0; run < runs; ++run) jobs.append({run, collate ? 1 : copies, false});
+    return jobs;
+}

@@ -19,3 +19,17 @@ QList<int> PrintedPageOrder(int pageCount, const QPageRanges& ranges, PageSet se
 // The same for a printer as its print dialog left it: a printer that makes copies itself (a
 // print server) is sent each page once and told the copies and the collation with the job.
 QList<int> PrintedPageOrder(int pageCount, const QPrinter& printer);
+
+// One job to a print server for one run of consecutive pages on the same paper: which run, and the copies and the
+// collation the server makes of it.
+struct RunJob {
+    int run = 0;
+    int copies = 1;
+    bool collate = false;
+    friend bool operator==(const RunJob&, const RunJob&) = default;
+};
+
+// The jobs, in the order sent, of a document in runs (at least one) for a print server that makes the copies: one run
+// is one job of every copy, collated or not; runs each take the copies uncollated (each page that many times), and
+// collated copies are the runs in order once per copy. Copies below 1 count as one.
+QList<RunJob> RunJobs(int runs, int copies, bool collate);

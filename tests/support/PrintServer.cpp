@@ -18,7 +18,8 @@
 namespace {
 
 // A printer's driver: a PostScript printer of the papers described, with its unprintable margins and, where it has
-// them, custom sizes. It takes PDF as it is (no filter), so a job needs nothing but the server.
+// them, custom sizes; its queue makes the copies. It takes PDF as it is (no filter), so a job needs nothing but the
+// server.
 QString PpdOf(const PrintServer::Printer& printer) {
     QString ppd = QStringLiteral(R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
@@ -39,6 +40,7 @@ QString PpdOf(const PrintServer::Printer& printer) {
 *Throughput: "1"
 *LandscapeOrientation: Plus90
 *TTRasterizer: Type42
+*cupsManualCopies: True
 *cupsFilter2: "application/pdf application/vnd.cups-pdf 0 -"
 )ppd").arg(printer.name);
     const QMarginsF& m = printer.margins;
@@ -120,7 +122,7 @@ PrintServer::Printer PrintServer::Margined() {
             true};
 }
 
-PrintServer::PrintServer(const QList<Printer>& printers) {
+PrintServer::PrintServer(const QList<Printer>& printers, int mostJobs) : m_mostJobs(mostJobs) {
     m_socket = m_folder.filePath(QStringLiteral("cups.sock"));
     if (!m_folder.isValid()) {
         m_failure = QStringLiteral("no temporary folder for the print server");
@@ -210,8 +212,10 @@ bool PrintServer::writeConfiguration(const QList<Printer>& printers) {
                                           "Browsing No\n"
                                           "BrowseLocalProtocols none\n"
                                           "WebInterface No\n"
-                                          "LogLevel warn\n")
-                               .arg(m_socket);
+                                          "LogLevel warn\n"
+                                          "MaxJobsPerPrinter %2\n")
+                               .arg(m_socket)
+                               .arg(m_mostJobs);
     QString queues;
     for (const Printer& printer : printers) {
         const QString kind = queues.isEmpty() ? QStringLiteral("DefaultPrinter") : QStringLiteral("Printer");
@@ -327,6 +331,7 @@ QList<PrintServer::Job> PrintServer::jobs() const {
         else if (n == "job-printer-uri") job.printer = QString::fromUtf8(ippGetString(a, 0, nullptr)).section(u'/', -1);
         else if (n == "copies") job.copies = ippGetInteger(a, 0);
         else if (n == "Collate") job.collate = ippGetBoolean(a, 0);
+        else if (n == "job-state") job.state = ippGetInteger(a, 0);
         else if (n == "media") job.media = QString::fromUtf8(ippGetString(a, 0, nullptr));
         if (ippGetGroupTag(a) != IPP_TAG_JOB || ServersOwn(n)) continue;
         if (const QString value = OptionValue(a); !value.isEmpty()) options << QString::fromUtf8(n) + u'=' + value;

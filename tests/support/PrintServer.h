@@ -1,7 +1,8 @@
 #pragma once
 // A print server of the test's own, as a desk's print queue would be: the system's cupsd started on a socket in a
 // temporary folder of the test, never the machine's print service, with the printers the test describes (by default
-// one, "Margined", that cannot print to the paper's edge: A4 and A3, 18 pt unprintable on every side). Each printer's
+// one, "Margined", that cannot print to the paper's edge: A4 and A3, 18 pt unprintable on every side). Each queue
+// makes the copies of a job itself, so the queue's output holds every sheet. Each printer's
 // driver (PPD) is written by the test; the printers are kept stopped, so each job stays in the server's spool as the
 // PDF file the program sent, and printedByQueue() runs it through the first filter of a real queue (cups-filters'
 // pdftopdf) with the job's own options. The program in the test reaches the server through CUPS_SERVER; the server
@@ -36,8 +37,8 @@ public:
     static Printer Margined();
 
     // Starts the server with these printers, the first the default, and waits until it answers for them;
-    // started() tells whether it did.
-    explicit PrintServer(const QList<Printer>& printers = {Margined()});
+    // started() tells whether it did. With mostJobs, a printer refuses a job beyond that many not yet printed.
+    explicit PrintServer(const QList<Printer>& printers = {Margined()}, int mostJobs = 0);
     ~PrintServer();
     PrintServer(const PrintServer&) = delete;
     PrintServer& operator=(const PrintServer&) = delete;
@@ -60,6 +61,7 @@ public:
         QString name;      // the document name the queue shows
         int copies = 1;
         bool collate = false;
+        int state = 0;     // IPP job-state: 3 pending, 4 held, 7 cancelled, ...
         QString media;     // the paper the job asks for
         QString options;   // every option of the job, as the queue's filters get them
         QString document;  // the spooled file, as the program sent it
@@ -81,4 +83,5 @@ private:
     QByteArray m_previousServer, m_previousDestination;
     bool m_hadPreviousServer = false, m_hadPreviousDestination = false;
     QString m_failure;
+    int m_mostJobs = 0;
 };

@@ -6,7 +6,9 @@
 // with poppler and held against the program's PDF output of the same pages: the paper and its orientation, and every
 // word of the PDF where the PDF has it, measured from the paper's edge, inside the paper; or run through a real
 // queue's first filter (pdftopdf) with its options: the pages chosen, each once, on the printer's paper, every word
-// inside the printable area. A job the server does not take is told, naming the printer and the server's reason.
+// inside the printable area; a document on several papers through its jobs, one per run of pages on one paper: each
+// page on its own paper at 100 %, copies included. A job the server does not take is told, naming the printer and the
+// server's reason.
 
 #include "SurveyWorld.h"
 
@@ -108,27 +110,27 @@ bool Near(const QSizeF& a, const QSizeF& b, double tolerance = 1)
 QString Text(const QSizeF& s) { return QStringLiteral("%1 x %2").arg(s.width()).arg(s.height()); }
 
 // One printed page against the PDF output's page: the paper, then every word of the PDF where the PDF puts it,
-// measured from the paper's edge (when fitted, turned upright and scaled into the printable area from its corner),
-// inside the paper
-// (inside the printable area when fitted). Answers what differs, at most a few words of it.
-QStringList ComparePage(const PdfPage& printed, const PdfPage& pdf, const QSizeF& paper, bool fitted)
+// measured from the paper's edge (turned upright where the paper lies the other way, its top up the paper's left
+// edge; when fitted, scaled into the printable area from its corner), inside the paper, or inside its printable area
+// when fitted or given. Answers what differs, at most a few words of it.
+QStringList ComparePage(const PdfPage& printed, const PdfPage& pdf, const QSizeF& paper, bool fitted,
+                        const QMarginsF& printable = {})
 {
     QStringList faults;
     if (!Near(printed.size, paper)) return {QStringLiteral("paper %1, not %2").arg(Text(printed.size), Text(paper))};
     QTransform place;
-    QRectF inside(QPointF(0, 0), paper);
+    QRectF inside = QRectF(QPointF(0, 0), paper).marginsRemoved(printable);
+    const bool turned = (pdf.size.width() > pdf.size.height()) != (paper.width() > paper.height());
     if (fitted) {
-        // Upright on the paper: a page that lies the other way is turned, its top up the paper's left edge.
-        const bool turned = (pdf.size.width() > pdf.size.height()) != (paper.width() > paper.height());
         const QSizeF across = turned ? pdf.size.transposed() : pdf.size;
-        inside = inside.marginsRemoved(QMarginsF(Margin, Margin, Margin, Margin));
+        inside = QRectF(QPointF(0, 0), paper).marginsRemoved(QMarginsF(Margin, Margin, Margin, Margin));
         const double scale = std::min(inside.width() / across.width(), inside.height() / across.height());
         place.translate(Margin, Margin);
         place.scale(scale, scale);
-        if (turned) {
-            place.translate(0, pdf.size.width());
-            place.rotate(-90);
-        }
+    }
+    if (turned) {
+        place.translate(0, pdf.size.width());
+        place.rotate(-90);
     }
     constexpr double tolerance = 1;  // points
     const QRectF allowed = inside.adjusted(-tolerance, -tolerance, tolerance, tolerance);
@@ -501,18 +503,39 @@ class PrinterRealPathQTest : public QObject {
         return printed.isEmpty() ? QList<PdfPage>() : ReadPdf(printed);
     }
 
-    // A report viewer of 20 pages, each headed with its number (頁1 ... 頁20).
-    QList<RecordedPage> numberedPages()
+    // The viewer's 印刷... whose job fails, the print dialog answered as it comes (after the step given): the failure
+    // box's lines, its picture kept; a fault unless one box came up.
+    QStringList printFailing(ReportViewer& viewer, const QString& picture, const std::function<void()>& first = {})
+    {
+        QStringList shown;
+        OnNextModal<QPrintDialog>(&faults, QStringLiteral("印刷"), [&](QPrintDialog* dialog) {
+            if (first) first();
+            OnNextModal<QMessageBox>(&faults, QStringLiteral("the failure box"), [&](QMessageBox* box) {
+                SaveTestPicture(box, QStringLiteral("printer"), picture + QStringLiteral("-box"));
+                shown << box->text();
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            });
+            AnswerPrintDialog(dialog, {}, picture, &faults);
+        });
+        QTest::mouseClick(viewer.findChild<QAbstractButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+        if (shown.size() == 1) return shown.first().split(u'\n');
+        faults << QStringLiteral("%1 failure boxes, not one").arg(shown.size());
+        return {};
+    }
+
+    // Pages on these forms (20 A4 landscape ones without), each headed with its number (頁1 ...) and marked in its
+    // lower right corner (右下).
+    QList<RecordedPage> numberedPages(QStringList forms = QStringList(20, QStringLiteral("SheetA4.crf")))
     {
         ReportControlStandIn control;
         QList<RecordedPage> pages;
         control.pageObserver = [&pages](const RecordedPage& page) { pages << page; };
         if (control.startOption(1, out->filePath(QStringLiteral("numbered.pdf"))) != 0) return {};
-        const QString form = QDir(world->folder.programFolder()).filePath(QStringLiteral("SheetA4.crf"));
-        for (int i = 1; i <= 20; ++i) {
-            auto page = control.openForm(form);
+        for (qsizetype i = 0; i < forms.size(); ++i) {
+            auto page = control.openForm(QDir(world->folder.programFolder()).filePath(forms[i]));
             page->setFont(400, 800, 0, QStringLiteral("ＭＳ 明朝"), false, false, 0, 0);
-            page->textBox(3000, 3000, 6000, 800, QStringLiteral("頁%1").arg(i));
+            page->textBox(3000, 3000, 6000, 800, QStringLiteral("頁%1").arg(i + 1));
+            page->textBox(18000, 18000, 4000, 800, QStringLiteral("右下"));
             page->printPage();
             page->close();
         }
@@ -687,24 +710,12 @@ private slots:
     {
         PrintServer going;  // the program's print server for this test
         QVERIFY2(going.started(), qPrintable(going.failure()));
-        QStringList shown;
         ReportViewer viewer;
         viewer.setPages(numberedPages());
         QCOMPARE(viewer.pageCount(), 20);
         QVERIFY(ShowChild(&viewer));
-        OnNextModal<QPrintDialog>(&faults, QStringLiteral("印刷"), [&](QPrintDialog* dialog) {
-            going.stop();
-            OnNextModal<QMessageBox>(&faults, QStringLiteral("the failure box"), [&](QMessageBox* box) {
-                SaveTestPicture(box, QStringLiteral("printer"), QStringLiteral("server-gone-box"));
-                shown << box->text();
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            });
-            AnswerPrintDialog(dialog, {}, QStringLiteral("server-gone"), &faults);
-        });
-        QTest::mouseClick(viewer.findChild<QAbstractButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+        const QStringList lines = printFailing(viewer, QStringLiteral("server-gone"), [&going] { going.stop(); });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-        QCOMPARE(shown.size(), 1);
-        const QStringList lines = shown.first().split(u'\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], QStringLiteral("印刷できませんでした。"));
         QCOMPARE(lines[1], QString::fromLatin1(PrintServer::PrinterName));
@@ -803,8 +814,8 @@ private slots:
         }
     }
 
-    // One job of both papers in both orientations, through the report control to the default printer: the device
-    // is asked and looked at page by page, and each page gets its own paper, turned its own way.
+    // A job of both papers in both orientations, through the report control to the default printer: the device is
+    // asked and looked at page by page, and each page gets its own paper, turned its own way.
     void aJobOfMixedPagesGivesEachPageItsOwnPaper()
     {
         const qsizetype before = server->jobs().size();
@@ -823,12 +834,17 @@ private slots:
             page->close();
         }
         QCOMPARE(control.endPrinter(), 0);
-        const std::optional<PrintServer::Job> job = newJob(before);
-        QVERIFY2(job, qPrintable(faults.join(u'\n')));
+        // A job per run of pages on the same paper, in order: the A4 pages, upright and lying, go together.
+        QStringList media;
+        QList<PdfPage> printed;
+        for (const PrintServer::Job& job : server->jobs().mid(before)) {
+            media << job.media;
+            printed << ReadPdf(job.document);
+        }
+        QCOMPARE(media, (QStringList{QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("A3")}));
         const QString reference = out->filePath(QStringLiteral("mixed.pdf"));
         QCOMPARE(WritePdfFile(reference, pages), 0);
         const QList<PdfPage> pdf = ReadPdf(reference);
-        const QList<PdfPage> printed = ReadPdf(job->document);
         const QList<QSizeF> papers{A3Landscape, A4Portrait, A4Landscape, A3Portrait};
         QCOMPARE(pdf.size(), papers.size());
         QCOMPARE(printed.size(), papers.size());
@@ -837,6 +853,97 @@ private slots:
             const QStringList differences = ComparePage(printed[i], pdf[i], papers[i], false);
             QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("page %1:\n").arg(i + 1) + differences.join(u'\n')));
         }
+    }
+
+    // The viewer's 印刷... of a document of an A4 landscape table page, an A3 portrait sheet and another A4 landscape
+    // page, with the copies chosen in Qt's print dialog: each run of pages on one paper goes as a job of its own
+    // paper, and the jobs as a real queue prints them give the pages in order, each on its own paper at 100 % from
+    // the paper's corner (the A4 ones turned onto the upright paper), every word inside the printable area.
+    void aJobOnSeveralPapersPrintsEachPageOnItsOwnPaper_data()
+    {
+        QTest::addColumn<PrintChoices>("choices");
+        QTest::addColumn<QStringList>("media");  // of each job, in the order sent
+        QTest::addColumn<int>("copies");         // of each job
+        QTest::addColumn<QList<int>>("sheets");  // the pages as printed, by their number
+        PrintChoices one, collated, uncollated;
+        collated.copies = uncollated.copies = 2;
+        uncollated.collate = false;
+        const QString a4 = QStringLiteral("A4"), a3 = QStringLiteral("A3");
+        QTest::newRow("one copy") << one << QStringList{a4, a3, a4} << 1 << QList<int>{1, 2, 3};
+        QTest::newRow("two copies collated: the runs once per copy")
+            << collated << QStringList{a4, a3, a4, a4, a3, a4} << 1 << QList<int>{1, 2, 3, 1, 2, 3};
+        QTest::newRow("two copies not collated: each run twice over")
+            << uncollated << QStringList{a4, a3, a4} << 2 << QList<int>{1, 1, 2, 2, 3, 3};
+    }
+    void aJobOnSeveralPapersPrintsEachPageOnItsOwnPaper()
+    {
+        QFETCH(PrintChoices, choices);
+        QFETCH(QStringList, media);
+        QFETCH(int, copies);
+        QFETCH(QList<int>, sheets);
+        const qsizetype before = server->jobs().size();
+        const QList<RecordedPage> pages = numberedPages(
+            {QStringLiteral("SheetA4.crf"), QStringLiteral("sheetA3R.crf"), QStringLiteral("SheetA4.crf")});
+        const QString reference = out->filePath(QStringLiteral("mixed.pdf"));
+        QCOMPARE(WritePdfFile(reference, pages), 0);
+        const QList<PdfPage> pdf = ReadPdf(reference);
+        QCOMPARE(pdf.size(), 3);
+        QVERIFY(Near(pdf[0].size, A4Landscape) && Near(pdf[1].size, A3Portrait) && Near(pdf[2].size, A4Landscape));
+
+        ReportViewer viewer;
+        viewer.setPages(pages);
+        QVERIFY(ShowChild(&viewer));
+        OnNextModal<QPrintDialog>(&faults, QStringLiteral("印刷"), [&](QPrintDialog* dialog) {
+            const QString picture = QStringLiteral("mixed-copies%1%2").arg(choices.copies).arg(
+                choices.collate ? QStringLiteral("-collated") : QString());
+            AnswerPrintDialog(dialog, choices, picture, &faults);
+        });
+        QTest::mouseClick(viewer.findChild<QAbstractButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+        const QList<PrintServer::Job> jobs = server->jobs().mid(before);
+        QStringList sent;
+        QList<PdfPage> printed;
+        for (const PrintServer::Job& job : jobs) {
+            QCOMPARE(job.name, QStringLiteral("Kestrune Document"));
+            QCOMPARE(job.copies, copies);
+            QCOMPARE(job.state, 3);  // pending on the stopped printer: none is left held
+            sent << job.media;
+            printed << printedByQueue(job);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(printed.size(), sheets.size());
+        const QMarginsF printable = MarginsOf(QString::fromLatin1(PrintServer::PrinterName));
+        for (qsizetype i = 0; i < sheets.size(); ++i) {
+            const PdfPage& page = pdf[sheets[i] - 1];
+            const QSizeF paper = Near(page.size, A3Portrait) ? A3Portrait : A4Portrait;
+            const QStringList differences = ComparePage(printed[i], page, paper, false, printable);
+            QVERIFY2(differences.isEmpty(),
+                     qPrintable(QStringLiteral("sheet %1 (page %2):\n").arg(i + 1).arg(sheets[i]) + differences.join(u'\n')));
+        }
+        QCOMPARE(sent, media);
+    }
+
+    // The same document to a print server that takes no more than two jobs a printer, so that it refuses the third
+    // run: 印刷(P) tells that the pages were not printed, on which printer and why, and the two runs it had taken are
+    // cancelled, not printed.
+    void aRefusedRunIsToldAndTheRunsTakenAreCancelled()
+    {
+        PrintServer full({PrintServer::Margined()}, 2);  // the program's print server for this test
+        QVERIFY2(full.started(), qPrintable(full.failure()));
+        ReportViewer viewer;
+        viewer.setPages(numberedPages(
+            {QStringLiteral("SheetA4.crf"), QStringLiteral("sheetA3R.crf"), QStringLiteral("SheetA4.crf")}));
+        QVERIFY(ShowChild(&viewer));
+        const QStringList lines = printFailing(viewer, QStringLiteral("refused-run"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("印刷できませんでした。"));
+        QCOMPARE(lines[1], QString::fromLatin1(PrintServer::PrinterName));
+        QVERIFY2(!lines[2].trimmed().isEmpty(), "the server's reason");
+        const QList<PrintServer::Job> jobs = full.jobs();
+        QCOMPARE(jobs.size(), 2);
+        for (const PrintServer::Job& job : jobs) QCOMPARE(job.state, 7);  // cancelled
     }
 };
 

@@ -172,3 +172,42 @@ TEST(PrintedPages, TheChosenPagesInTheirOrderAsManyTimesAsTheCopiesCollatedOrNot
     }
     EXPECT_EQ(PrintedPageOrder(1, {}, PageSet::All, false, 1'000'000, true).size(), 999);  // a stray count ends
 }
+
+// A job in runs of pages on one paper goes to a print server that makes the copies: the jobs sent, and the sheets
+// they come out as, which are those of the same pages on one paper.
+TEST(PaperPlacement, AJobInRunsOfOnePaperComesOutAsTheSamePagesOnOnePaper) {
+    struct Case {
+        const char* what;
+        QList<QList<int>> runs;  // the pages of each run
+        int copies;
+        bool collate;
+        QList<RunJob> jobs;
+    };
+    const QList<QList<int>> mixed{{0}, {1, 2}, {3}};
+    const Case cases[] = {
+        {"one run, one copy", {{0, 1, 2}}, 1, true, {{0, 1, false}}},
+        {"one run, copies collated by the server", {{0, 1, 2}}, 3, true, {{0, 3, true}}},
+        {"one run, copies not collated", {{0, 1, 2}}, 2, false, {{0, 2, false}}},
+        {"runs, one copy", mixed, 1, true, {{0, 1, false}, {1, 1, false}, {2, 1, false}}},
+        {"runs, copies collated: the runs once per copy", mixed, 2, true,
+         {{0, 1, false}, {1, 1, false}, {2, 1, false}, {0, 1, false}, {1, 1, false}, {2, 1, false}}},
+        {"runs, copies not collated: each run's pages that many times", mixed, 3, false,
+         {{0, 3, false}, {1, 3, false}, {2, 3, false}}},
+        {"no copy is one copy", mixed, 0, false, {{0, 1, false}, {1, 1, false}, {2, 1, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<RunJob> jobs = RunJobs(int(c.runs.size()), c.copies, c.collate);
+        EXPECT_EQ(jobs, c.jobs);
+        QList<int> sheets;  // as the server makes each job's copies
+        for (const RunJob& job : jobs) {
+            const QList<int>& pages = c.runs[job.run];
+            for (const int i : PrintedPageOrder(int(pages.size()), {}, PageSet::All, false, job.copies, job.collate))
+                sheets << pages[i];
+        }
+        int pageCount = 0;
+        for (const QList<int>& run : c.runs) pageCount += int(run.size());
+        EXPECT_EQ(sheets, PrintedPageOrder(pageCount, {}, PageSet::All, false, c.copies, c.collate));
+    }
+    EXPECT_EQ(RunJobs(2, 1'000'000, true).size(), 2 * 999);  // a stray count ends
+}
