@@ -40,11 +40,24 @@ constexpr auto HoldOption = "job-hold-until";
 // The print queue of a printer name (an instance after "/" is the printer's).
 QByteArray QueueOf(const QString& printerName) { return printerName.section(u'/', 0, 0).toUtf8(); }
 
-// The server's reason for the last request's failure.
+// What a failed request means to the user, in a line of the program's own words.
+QString RefusalCause(ipp_status_t status) {
+    switch (status) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: return QStringLiteral("プリンタが印刷ジョブを受け付けていません。");
+    // libcups reports a connection that failed or broke off as an internal error, with the system's words.
+    case IPP_STATUS_ERROR_INTERNAL:
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE: return QStringLiteral("印刷サーバーと通信できません。");
+    case IPP_STATUS_ERROR_NOT_FOUND: return QStringLiteral("プリンタが見つかりません。");
+    default: return QStringLiteral("印刷サーバーが印刷ジョブを受け付けませんでした。");
+    }
+}
+
+// The last request's failure: what it means, then the server's own words for it.
 QString ServersReason() {
-    QString reason = QString::fromUtf8(cupsLastErrorString());
-    if (reason.trimmed().isEmpty()) reason = QString::fromUtf8(ippErrorString(cupsLastError()));
-    return reason;
+    const ipp_status_t status = cupsLastError();
+    QString reason = QString::fromUtf8(cupsLastErrorString()).trimmed();
+    if (reason.isEmpty()) reason = QString::fromUtf8(ippErrorString(status));
+    return RefusalCause(status) + u'\n' + reason;
 }
 
 // Asks the print server to release or cancel a job of the queue; true when it did.

@@ -698,7 +698,9 @@ private slots:
         clickMain(main->ui().cmdMenu_1);
         SetFileDialogRunner(nullptr);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Err:EndPrinter(印刷JOB終了処理エラー)\nRefusing\n") + reason});
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Err:EndPrinter(印刷JOB終了処理エラー)\nRefusing\n"
+                                                        "プリンタが印刷ジョブを受け付けていません。\n") +
+                                         reason});
         QCOMPARE(server->jobs().size(), before);
         QCOMPARE(opener->kept.size(), 2);
         for (const QString& pdf : opener->kept) QVERIFY2(!ReadPdf(pdf).isEmpty(), qPrintable(pdf));
@@ -716,10 +718,11 @@ private slots:
         QVERIFY(ShowChild(&viewer));
         const QStringList lines = printFailing(viewer, QStringLiteral("server-gone"), [&going] { going.stop(); });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0], QStringLiteral("印刷できませんでした。"));
         QCOMPARE(lines[1], QString::fromLatin1(PrintServer::PrinterName));
-        QVERIFY2(!lines[2].trimmed().isEmpty(), "the server's reason");
+        QCOMPARE(lines[2], QStringLiteral("印刷サーバーと通信できません。"));
+        QVERIFY2(!lines[3].trimmed().isEmpty(), "the server's reason");
         QVERIFY(viewer.isVisible());
     }
 
@@ -937,10 +940,11 @@ private slots:
         QVERIFY(ShowChild(&viewer));
         const QStringList lines = printFailing(viewer, QStringLiteral("refused-run"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0], QStringLiteral("印刷できませんでした。"));
         QCOMPARE(lines[1], QString::fromLatin1(PrintServer::PrinterName));
-        QVERIFY2(!lines[2].trimmed().isEmpty(), "the server's reason");
+        QCOMPARE(lines[2], QStringLiteral("印刷サーバーが印刷ジョブを受け付けませんでした。"));
+        QVERIFY2(!lines[3].trimmed().isEmpty(), "the server's reason");
         const QList<PrintServer::Job> jobs = full.jobs();
         QCOMPARE(jobs.size(), 2);
         for (const PrintServer::Job& job : jobs) QCOMPARE(job.state, 7);  // cancelled
