@@ -48,8 +48,6 @@ PrinterPapers PapersOf(const QPrinter& printer) {
     if (info.supportsCustomPageSizes()) {
         papers.smallestCustom = Upright(info.minimumPhysicalPageSize().size(QPageSize::Point));
         papers.largestCustom = Upright(info.maximumPhysicalPageSize().size(QPageSize::Point));
-        if (!papers.largestCustom.isEmpty())
-            papers.customMargins = MarginsOn(scratch, QPageSize(papers.largestCustom, QPageSize::Point));
     }
     // The paper the printer is set to (in the print dialog, the paper chosen there), where it has it; Qt's own
     // starting paper may be one the printer lacks.

@@ -30,7 +30,6 @@ struct PrinterPapers {
     QList<Paper> papers;
     // Custom sizes, upright, in points; empty when the printer takes none.
     QSizeF smallestCustom, largestCustom;
-    QMarginsF customMargins;
     // The paper of a page that has none of its own size.
     Paper fallback;
 };

@@ -28,14 +28,14 @@ PrinterPapers::Paper Named(QPageSize::PageSizeId id, const QMarginsF& marginsPt)
 // on it (millimetres from the paper's top left corner as it goes out).
 TEST(PaperPlacement, EachPageGoesOnAPaperThePrinterHasInsideItsPrintableArea) {
     const QMarginsF even(18, 18, 18, 18), uneven(10, 40, 20, 60);  // left, top, right, bottom, points
-    PrinterPapers margined{{Named(QPageSize::A4, even), Named(QPageSize::A3, even)}, {}, {}, {}, {}};
+    PrinterPapers margined{{Named(QPageSize::A4, even), Named(QPageSize::A3, even)}, {}, {}, {}};
     margined.fallback = margined.papers[0];
     PrinterPapers customSizes{{Named(QPageSize::A4, even), Named(QPageSize::Letter, even), Named(QPageSize::Legal, even)},
-                              QSizeF(72, 72), QSizeF(612, 1008), even, {}};
+                              QSizeF(72, 72), QSizeF(612, 1008), {}};
     customSizes.fallback = customSizes.papers[1];  // its default: Letter
-    PrinterPapers letterOnly{{Named(QPageSize::Letter, even)}, {}, {}, {}, {}};
+    PrinterPapers letterOnly{{Named(QPageSize::Letter, even)}, {}, {}, {}};
     letterOnly.fallback = letterOnly.papers[0];
-    PrinterPapers unevenMargins{{Named(QPageSize::A4, uneven), Named(QPageSize::A3, uneven)}, {}, {}, {}, {}};
+    PrinterPapers unevenMargins{{Named(QPageSize::A4, uneven), Named(QPageSize::A3, uneven)}, {}, {}, {}};
     unevenMargins.fallback = unevenMargins.papers[0];
 
     // A page into a printable area: the scale and where its top left corner and its far corner land.
